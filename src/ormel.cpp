@@ -1,0 +1,12 @@
+// ORMEL: fill in the relation between two numbers (le double, la moitié, la
+// racine carrée, le carré), ten questions a series.
+#include "platform/application.h"
+#include "quiz/jeu.h"
+
+int main(int, char *argv[])
+{
+    platform::TApplication application(argv[0]);
+    application.initialize();
+    application.createForm(Form1);
+    return application.run();
+}

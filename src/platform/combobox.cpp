@@ -1,0 +1,80 @@
+#include "combobox.h"
+
+#include "fontsize.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace platform {
+
+TComboBox::TComboBox(QWidget *parent)
+    : QComboBox(parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setMaxVisibleItems(8);
+    // Qt's own completer would give the typed letters the entry's case; the
+    // completion below keeps the pupil's.
+    setCompleter(nullptr);
+    lineEdit()->installEventFilter(this);
+    // Whatever puts a text in the field (a choice from the list, the program)
+    // makes it the base that further typing extends.
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this](const QString &text) { m_typed = text; });
+    connect(lineEdit(), &QLineEdit::textEdited, this, &TComboBox::complete);
+}
+
+void TComboBox::setText(const String &text)
+{
+    setCurrentIndex(-1);
+    setEditText(text);
+}
+
+void TComboBox::appendItem(const String &item)
+{
+    // Qt chooses the first entry of an empty list and shows it in the field.
+    const QString text = currentText();
+    const int chosen = currentIndex();
+    addItem(item);
+    setCurrentIndex(chosen);
+    setEditText(text);
+}
+
+void TComboBox::complete(const QString &edited)
+{
+    QLineEdit *field = lineEdit();
+    const bool grewAtEnd = edited.size() > m_typed.size()
+        && field->cursorPosition() == edited.size() && !field->hasSelectedText();
+    if (!grewAtEnd)
+        return;
+    const int entry = findText(edited, Qt::MatchStartsWith); // ignores letter case
+    if (entry < 0)
+        return;
+    const QString completion = itemText(entry).mid(edited.size());
+    if (completion.isEmpty())
+        return;
+    field->setText(edited + completion);
+    field->setSelection(field->text().size(), -completion.size());
+    m_typed = edited;
+}
+
+bool TComboBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lineEdit() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            return true;
+    }
+    return QComboBox::eventFilter(watched, event);
+}
+
+int TComboBox::fontPixelSize() const
+{
+    return platform::fontPixelSize(this);
+}
+
+void TComboBox::setFontPixelSize(int pixels)
+{
+    platform::setFontPixelSize(this, pixels);
+}
+
+} // namespace platform

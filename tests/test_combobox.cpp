@@ -1,0 +1,146 @@
+// The choice box: a list in the order given, nothing chosen at start,
+// completion that keeps the pupil's letters, and Enter that changes nothing.
+#include "platform/combobox.h"
+#include "pupil.h"
+#include "quiz/jeu.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <memory>
+
+class TestComboBox : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void addingEntriesKeepsTheField();
+    void completesFromTheFirstMatchingEntry_data();
+    void completesFromTheFirstMatchingEntry();
+    void deletingDoesNotCompleteAgain();
+    void enterChangesNeitherListNorText_data();
+    void enterChangesNeitherListNorText();
+    void emptyingClearsTheChoice();
+
+private:
+    // A box of group 1 or 3, as the window fills it.
+    void fill(int group);
+    QLineEdit *field() const { return m_box->lineEdit(); }
+
+    std::unique_ptr<platform::TComboBox> m_box;
+};
+
+void TestComboBox::init()
+{
+    m_box = std::make_unique<platform::TComboBox>();
+    m_box->setText(QStringLiteral(" "));
+    m_box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_box.get()));
+}
+
+void TestComboBox::cleanup()
+{
+    m_box.reset();
+}
+
+void TestComboBox::fill(int group)
+{
+    for (int kind = 4 * group - 3; kind <= 4 * group; ++kind)
+        m_box->appendItem(expressions[kind]);
+    m_box->setText(QString());
+}
+
+void TestComboBox::addingEntriesKeepsTheField()
+{
+    for (int kind = 1; kind <= 4; ++kind)
+        m_box->appendItem(expressions[kind]);
+    QCOMPARE(m_box->count(), 4);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(m_box->itemText(i), expressions[i + 1]);
+    QCOMPARE(m_box->currentIndex(), -1);
+    QCOMPARE(m_box->text(), QStringLiteral(" "));
+}
+
+void TestComboBox::completesFromTheFirstMatchingEntry_data()
+{
+    QTest::addColumn<int>("group");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("offered");
+
+    QTest::newRow("first entry") << 1 << "e" << "est le double de" << "st le double de";
+    QTest::newRow("typed capitals stay") << 1 << "EST LE C" << "EST LE Carré de" << "arré de";
+    QTest::newRow("accent typed") << 1 << "est la moitié" << "est la moitié de" << " de";
+    QTest::newRow("group 3, lower case stays") << 3 << "le d" << "le double de" << "ouble de";
+    QTest::newRow("first of two matches") << 3 << "la " << "la moitié de" << "moitié de";
+    QTest::newRow("no entry matches") << 1 << "x" << "x" << "";
+    QTest::newRow("whole entry typed") << 3 << "Le carré de" << "Le carré de" << "";
+    QTest::newRow("longer than any entry") << 2 << "a pour carré de" << "a pour carré de" << "";
+}
+
+void TestComboBox::completesFromTheFirstMatchingEntry()
+{
+    QFETCH(int, group);
+    QFETCH(QString, typed);
+    QFETCH(QString, text);
+    QFETCH(QString, offered);
+
+    fill(group);
+    pupil::type(field(), typed);
+    QCOMPARE(m_box->text(), text);
+    QCOMPARE(field()->selectedText(), offered);
+    QCOMPARE(m_box->currentIndex(), -1);
+}
+
+void TestComboBox::deletingDoesNotCompleteAgain()
+{
+    fill(1);
+    pupil::type(field(), QStringLiteral("est le c"));
+    QCOMPARE(m_box->text(), QStringLiteral("est le carré de"));
+    QTest::keyClick(field(), Qt::Key_Backspace); // takes the offered part away
+    QCOMPARE(m_box->text(), QStringLiteral("est le c"));
+    QTest::keyClick(field(), Qt::Key_Backspace);
+    QCOMPARE(m_box->text(), QStringLiteral("est le "));
+    pupil::type(field(), QStringLiteral("d"));
+    QCOMPARE(m_box->text(), QStringLiteral("est le double de"));
+}
+
+void TestComboBox::enterChangesNeitherListNorText_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("an entry in capitals") << "EST LE CARRÉ DE";
+    QTest::newRow("a text of no entry") << "est le triple de";
+    QTest::newRow("a blank") << " ";
+}
+
+void TestComboBox::enterChangesNeitherListNorText()
+{
+    QFETCH(QString, typed);
+    fill(1);
+    pupil::type(field(), typed);
+    QCOMPARE(m_box->text(), typed);
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
+        QTest::keyClick(field(), key);
+    QCOMPARE(m_box->text(), typed);
+    QCOMPARE(m_box->count(), 4);
+    QCOMPARE(m_box->currentIndex(), -1);
+}
+
+void TestComboBox::emptyingClearsTheChoice()
+{
+    fill(1);
+    m_box->setCurrentIndex(1); // as a pick from the list does
+    QCOMPARE(m_box->text(), expressions[2]);
+    m_box->setText(QString());
+    QCOMPARE(m_box->text(), QString());
+    QCOMPARE(m_box->currentIndex(), -1);
+    QCOMPARE(m_box->count(), 4);
+    // Typing afterwards starts afresh.
+    pupil::type(field(), QStringLiteral("est la m"));
+    QCOMPARE(m_box->text(), expressions[2]);
+}
+
+QTEST_MAIN(TestComboBox)
+#include "test_combobox.moc"
