@@ -70,14 +70,137 @@ void tirer()
     valeurCarre = static_cast<std::int16_t>(valeur * valeur);
 }
 
+void effacer()
+{
+    Form1->rep1->setVisible(false);
+    Form1->rep2->setVisible(false);
+    Form1->rep3->setVisible(false);
+    Form1->rep1->setText(String());
+    Form1->rep2->setText(String());
+    Form1->rep3->setText(String());
+    Form1->nombre1->setCaption(String());
+    Form1->nombre2->setCaption(String());
+    Form1->nombre3->setCaption(String());
+    Form1->nombre4->setCaption(String());
+    Form1->est->setVisible(false);
+    Form1->valid->setVisible(true);
+    Form1->Nouveau->setVisible(false);
+}
+
+void afficher()
+{
+    // The choice boxes of the three groups share a place on the window, so
+    // only the question's own box is shown and the others' numbers stay empty.
+    if (sorte < 5) {
+        Form1->rep1->setVisible(true);
+    } else if (sorte < 9) {
+        Form1->rep2->setVisible(true);
+    } else {
+        Form1->rep3->setVisible(true);
+        Form1->est->setVisible(true);
+    }
+
+    // Groups 1 and 2 read: nombre1, expression, nombre2.
+    // Group 3 reads: expression, nombre3, "est", nombre4.
+    switch (sorte) {
+    case 2: case 3: case 5: case 8:
+        Form1->nombre1->setCaption(intToStr(valeur));
+        break;
+    case 1: case 4: case 6: case 7:
+        Form1->nombre2->setCaption(intToStr(valeur));
+        break;
+    }
+    switch (sorte) {
+    case 1: case 6:
+        Form1->nombre1->setCaption(intToStr(valeurDouble));
+        break;
+    case 2: case 5:
+        Form1->nombre2->setCaption(intToStr(valeurDouble));
+        break;
+    case 3: case 8:
+        Form1->nombre2->setCaption(intToStr(valeurCarre));
+        break;
+    case 4: case 7:
+        Form1->nombre1->setCaption(intToStr(valeurCarre));
+        break;
+    case 9:
+        Form1->nombre4->setCaption(intToStr(valeur));
+        Form1->nombre3->setCaption(intToStr(valeurDouble));
+        break;
+    case 10:
+        Form1->nombre3->setCaption(intToStr(valeur));
+        Form1->nombre4->setCaption(intToStr(valeurDouble));
+        break;
+    case 11:
+        Form1->nombre4->setCaption(intToStr(valeur));
+        Form1->nombre3->setCaption(intToStr(valeurCarre));
+        break;
+    case 12:
+        Form1->nombre4->setCaption(intToStr(valeurCarre));
+        Form1->nombre3->setCaption(intToStr(valeur));
+        break;
+    }
+
+    Form1->valid->setVisible(true);
+}
+
+void suivante()
+{
+    effacer();
+    tirer();
+    afficher();
+}
+
+void avancer()
+{
+    if (numero >= 11)
+        terminer();
+    else
+        suivante();
+}
+
+void terminer()
+{
+    showMessage(QStringLiteral("C'est terminé. votre score est de ") + intToStr(score)
+                + QStringLiteral(" sur 10."));
+    // The last question stays in view until the next series begins.
+    Form1->valid->setVisible(false);
+    Form1->Nouveau->setVisible(true);
+}
+
 void TForm1::NouveauClick()
 {
+    numero = 1;
+    score = 0;
+    avancer();
 }
 
 void TForm1::validClick()
 {
+    // Only the question's box is shown; the others were emptied by effacer()
+    // and never match. The comparison is exact: case, accents and spaces count.
+    const String &attendue = expressions[sorte];
+    if (rep1->text() == attendue || rep2->text() == attendue || rep3->text() == attendue) {
+        showMessage(QStringLiteral("Bonne réponse"));
+        ++score;
+    } else if (sorte < 9) {
+        showMessage(QStringLiteral("Non, la phrase correcte est : ") + nombre1->caption()
+                    + QStringLiteral(" ") + attendue + QStringLiteral(" ") + nombre2->caption());
+    } else {
+        showMessage(QStringLiteral("Non, la phrase correct est : ") + attendue + QStringLiteral(" ")
+                    + nombre3->caption() + QStringLiteral(" est ") + nombre4->caption());
+    }
+    // Only once the pupil has closed the message does the series move on.
+    ++numero;
+    avancer();
 }
 
 void TForm1::aideClick()
 {
+    if (Nouveau->visible())
+        showMessage(QStringLiteral("Cliquez sur Nouvelle Série et complétez les phrases avec un des "
+                                   "groupes de mots proposés dans la fenêtre déroulante."));
+    else
+        showMessage(QStringLiteral("Sélectionnez la bonne expression à l'aide de la flèche. "
+                                   "Attention, le verbe n'est pas toujours le même !"));
 }

@@ -61,8 +61,8 @@ public slots:
 extern TForm1 *Form1;
 
 void tirer();     // draws a new question
-
-
-
-
-
+void effacer();   // clears the window before a question
+void afficher();  // shows the question just drawn
+void suivante();  // clears, draws and shows the next question
+void avancer();   // next question, or the end of the series after the tenth
+void terminer();  // shows the score and gets ready for a new series
