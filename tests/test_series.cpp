@@ -1,0 +1,321 @@
+// A series of ten questions as the pupil plays it: judging, the corrected
+// sentence, the score, help, and a second series.
+#include "platform/random.h"
+#include "pupil.h"
+#include <QLineEdit>
+#include "quiz/jeu.h"
+
+#include <QTest>
+#include <QWindow>
+
+namespace {
+
+const QString helpBefore = QStringLiteral(
+    "Cliquez sur Nouvelle Série et complétez les phrases avec un des groupes de mots proposés dans la "
+    "fenêtre déroulante.");
+const QString helpDuring = QStringLiteral(
+    "Sélectionnez la bonne expression à l'aide de la flèche. Attention, le verbe n'est pas toujours le même !");
+
+platform::TComboBox *shownBox()
+{
+    for (platform::TComboBox *box : {Form1->rep1, Form1->rep2, Form1->rep3})
+        if (box->isVisible())
+            return box;
+    return nullptr;
+}
+
+// Replaces the question on the window by (kind, n), as the series would.
+void chooseQuestion(int kind, int n)
+{
+    effacer();
+    sorte = static_cast<std::int16_t>(kind);
+    valeur = static_cast<std::int16_t>(n);
+    valeurDouble = static_cast<std::int16_t>(2 * n);
+    valeurCarre = static_cast<std::int16_t>(n * n);
+    afficher();
+}
+
+void click(QWidget *button)
+{
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+} // namespace
+
+class TestSeries : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void fullSeries_data();
+    void fullSeries();
+    void judgesTheAnswer_data();
+    void judgesTheAnswer();
+    void correctedSentence_data();
+    void correctedSentence();
+    void helpDependsOnTheState();
+    void secondSeriesStartsAfresh();
+    void windowTakesNoClickWhileAMessageIsOpen();
+    void closingDuringASeriesSaysNothing();
+};
+
+void TestSeries::init()
+{
+    platform::createForm(Form1);
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    platform::setRandomSeed(1234);
+}
+
+void TestSeries::cleanup()
+{
+    delete Form1;
+    Form1 = nullptr;
+}
+
+void TestSeries::fullSeries_data()
+{
+    QTest::addColumn<QString>("pattern"); // R: right, W: another entry, E: nothing
+    QTest::addColumn<int>("score");
+    QTest::newRow("all right") << "RRRRRRRRRR" << 10;
+    QTest::newRow("none right") << "WWWWWEEEEE" << 0;
+    QTest::newRow("mixed") << "RWRERRWRER" << 6;
+}
+
+void TestSeries::fullSeries()
+{
+    QFETCH(QString, pattern);
+    QFETCH(int, score);
+
+    struct Seen
+    {
+        int numero;
+        int score;
+        bool validShown;
+    };
+    QList<Seen> whileOpen;
+    pupil::MessageReader reader([&](QMessageBox *box) {
+        // The message comes before any change: the question is still up.
+        whileOpen.append({::numero, ::score, Form1->valid->isVisible()});
+        pupil::MessageReader::pressEnter(box);
+    });
+
+    click(Form1->Nouveau);
+    int right = 0;
+    for (int q = 0; q < 10; ++q) {
+        QCOMPARE(int(numero), q + 1);
+        platform::TComboBox *box = shownBox();
+        QVERIFY(box);
+        const QString expected = expressions[sorte];
+        const QChar answer = pattern[q];
+        if (answer == u'R') {
+            QVERIFY(pupil::pick(box, expected));
+            ++right;
+        } else if (answer == u'W') {
+            const int other = (box->findText(expected) + 1) % 4;
+            QVERIFY(pupil::pick(box, box->itemText(other)));
+        }
+        click(Form1->valid);
+        // After the tenth answer the end message follows its judging message.
+        QCOMPARE(reader.messages.size(), q < 9 ? q + 1 : 11);
+        QCOMPARE(reader.messages[q].text == QStringLiteral("Bonne réponse"), answer == u'R');
+        QCOMPARE(whileOpen[q].numero, q + 1);
+        QCOMPARE(whileOpen[q].score, right - (answer == u'R' ? 1 : 0));
+    }
+
+    QCOMPARE(reader.messages.last().text,
+             QStringLiteral("C'est terminé. votre score est de %1 sur 10.").arg(score));
+    QCOMPARE(whileOpen.last().numero, 11);
+    QVERIFY(whileOpen.last().validShown); // the buttons swap once the score is read
+    QCOMPARE(int(::score), score);
+    QCOMPARE(int(numero), 11);
+
+    // Back to waiting, with the last question still in view.
+    QVERIFY(!Form1->valid->isVisible());
+    QVERIFY(Form1->Nouveau->isVisible());
+    QVERIFY(shownBox());
+    QCOMPARE(shownBox()->text().isEmpty(), pattern.back() == u'E');
+    const bool group3 = sorte >= 9;
+    QCOMPARE(Form1->est->isVisible(), group3);
+    QVERIFY(!(group3 ? Form1->nombre3 : Form1->nombre1)->caption().isEmpty());
+}
+
+void TestSeries::judgesTheAnswer_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("typed"); // typed into the field
+    QTest::addColumn<QString>("picked"); // or picked from the list
+    QTest::addColumn<bool>("right");
+
+    QTest::newRow("picked") << 2 << "" << "est la moitié de" << true;
+    QTest::newRow("typed exactly") << 2 << "est la moitié de" << "" << true;
+    QTest::newRow("typed, group 3") << 11 << "La racine carrée de" << "" << true;
+    QTest::newRow("another entry") << 2 << "" << "est le double de" << false;
+    QTest::newRow("capitals") << 2 << "EST LA MOITIÉ DE" << "" << false;
+    QTest::newRow("capital first letter") << 5 << "A pour double" << "" << false;
+    QTest::newRow("lower case, group 3") << 12 << "le carré de" << "" << false;
+    QTest::newRow("no accent") << 2 << "est la moitie de" << "" << false;
+    QTest::newRow("space at the end") << 7 << "a pour racine carrée " << "" << false;
+    QTest::newRow("space at the start") << 7 << " a pour racine carrée" << "" << false;
+    QTest::newRow("two spaces inside") << 7 << "a pour  racine carrée" << "" << false;
+    QTest::newRow("a space missing") << 10 << "Le doublede" << "" << false;
+    QTest::newRow("nothing") << 10 << "" << "" << false;
+    QTest::newRow("decomposed accent") << 4 << QStringLiteral("est le carre\u0301 de") << "" << false;
+    QTest::newRow("emoji") << 4 << QStringLiteral("est le carré de 😀") << "" << false;
+}
+
+void TestSeries::judgesTheAnswer()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, typed);
+    QFETCH(QString, picked);
+    QFETCH(bool, right);
+
+    pupil::MessageReader reader;
+    click(Form1->Nouveau);
+    chooseQuestion(kind, 7);
+    platform::TComboBox *box = shownBox();
+    if (!picked.isEmpty())
+        QVERIFY(pupil::pick(box, picked));
+    // Typing completes from the list; Delete takes away what was offered, so
+    // that the field holds exactly what was typed.
+    pupil::type(box->lineEdit(), typed);
+    QTest::keyClick(box->lineEdit(), Qt::Key_Delete);
+    QCOMPARE(box->text(), picked.isEmpty() ? typed : picked);
+
+    click(Form1->valid);
+    QCOMPARE(reader.messages.size(), 1);
+    QCOMPARE(reader.messages.first().text == QStringLiteral("Bonne réponse"), right);
+    if (!right)
+        QVERIFY(reader.messages.first().text.startsWith(QStringLiteral("Non, la phrase correct")));
+    QCOMPARE(int(score), right ? 1 : 0);
+    QCOMPARE(int(numero), 2);
+    // The next question is up.
+    QVERIFY(shownBox());
+    QCOMPARE(shownBox()->text(), QString());
+}
+
+void TestSeries::correctedSentence_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("1") << 1 << 5 << "Non, la phrase correcte est : 10 est le double de 5";
+    QTest::newRow("3") << 3 << 12 << "Non, la phrase correcte est : 12 est la racine carrée de 144";
+    QTest::newRow("6, negative") << 6 << -7 << "Non, la phrase correcte est : -14 a pour moitié -7";
+    QTest::newRow("7") << 7 << 15 << "Non, la phrase correcte est : 225 a pour racine carrée 15";
+    QTest::newRow("9, negative") << 9 << -20 << "Non, la phrase correct est : La moitié de -40 est -20";
+    QTest::newRow("10") << 10 << 5 << "Non, la phrase correct est : Le double de 5 est 10";
+    QTest::newRow("12, negative") << 12 << -3 << "Non, la phrase correct est : Le carré de -3 est 9";
+}
+
+void TestSeries::correctedSentence()
+{
+    QFETCH(int, kind);
+    QFETCH(int, n);
+    QFETCH(QString, message);
+
+    pupil::MessageReader reader;
+    click(Form1->Nouveau);
+    chooseQuestion(kind, n);
+    const int wrong = (kind % 4) + 1; // another entry of the same box
+    QVERIFY(pupil::pick(shownBox(), expressions[4 * ((kind - 1) / 4) + wrong]));
+    click(Form1->valid);
+    QCOMPARE(reader.texts(), QStringList{message});
+}
+
+void TestSeries::helpDependsOnTheState()
+{
+    pupil::MessageReader reader;
+    click(Form1->aide);
+    click(Form1->Nouveau);
+    const QString question = Form1->nombre1->caption() + Form1->nombre3->caption();
+    const int kind = sorte;
+    click(Form1->aide);
+    // Help changes nothing.
+    QCOMPARE(int(numero), 1);
+    QCOMPARE(int(sorte), kind);
+    QCOMPARE(Form1->nombre1->caption() + Form1->nombre3->caption(), question);
+    for (int q = 0; q < 10; ++q)
+        click(Form1->valid);
+    click(Form1->aide);
+
+    QCOMPARE(reader.messages.size(), 2 + 10 + 1 + 1);
+    QCOMPARE(reader.messages[0].text, helpBefore);
+    QCOMPARE(reader.messages[1].text, helpDuring);
+    QCOMPARE(reader.messages.last().text, helpBefore);
+    QCOMPARE(helpBefore.size(), 116);
+    QCOMPARE(helpDuring.size(), 104);
+}
+
+void TestSeries::secondSeriesStartsAfresh()
+{
+    pupil::MessageReader reader;
+    click(Form1->Nouveau);
+    for (int q = 0; q < 10; ++q) {
+        QVERIFY(pupil::pick(shownBox(), expressions[sorte]));
+        click(Form1->valid);
+    }
+    QCOMPARE(reader.messages.last().text, QStringLiteral("C'est terminé. votre score est de 10 sur 10."));
+
+    click(Form1->Nouveau);
+    QCOMPARE(int(numero), 1);
+    QCOMPARE(int(score), 0);
+    QVERIFY(Form1->valid->isVisible());
+    QVERIFY(!Form1->Nouveau->isVisible());
+    QCOMPARE(shownBox()->text(), QString());
+    for (int q = 0; q < 10; ++q) {
+        if (q < 3)
+            QVERIFY(pupil::pick(shownBox(), expressions[sorte]));
+        click(Form1->valid);
+    }
+    QCOMPARE(reader.messages.last().text, QStringLiteral("C'est terminé. votre score est de 3 sur 10."));
+}
+
+void TestSeries::windowTakesNoClickWhileAMessageIsOpen()
+{
+    // Clicks through the window, the way real ones arrive: one sent straight
+    // to the button would pass by the modal box.
+    const auto clickThroughWindow = [](QWidget *button) {
+        const QPoint centre = button->mapTo(Form1, button->rect().center());
+        QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {}, centre);
+    };
+    int opened = 0;
+    pupil::MessageReader reader([&](QMessageBox *box) {
+        ++opened;
+        if (opened == 1) {
+            clickThroughWindow(Form1->valid);
+            clickThroughWindow(Form1->valid);
+            QCOMPARE(int(numero), 1);
+        }
+        pupil::MessageReader::pressEnter(box);
+    });
+    click(Form1->Nouveau);
+    click(Form1->valid);
+    QCOMPARE(opened, 1);
+    QCOMPARE(int(numero), 2);
+
+    // The same click reaches the button once the box is closed.
+    clickThroughWindow(Form1->valid);
+    QCOMPARE(opened, 2);
+    QCOMPARE(int(numero), 3);
+}
+
+void TestSeries::closingDuringASeriesSaysNothing()
+{
+    pupil::MessageReader reader;
+    click(Form1->Nouveau);
+    click(Form1->valid);
+    QCOMPARE(reader.messages.size(), 1);
+    QVERIFY(Form1->windowHandle()->close());
+    QVERIFY(!Form1->isVisible());
+    QTest::qWait(20);
+    QCOMPARE(reader.messages.size(), 1);
+}
+
+QTEST_MAIN(TestSeries)
+#include "test_series.moc"
