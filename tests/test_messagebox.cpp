@@ -45,11 +45,12 @@ void TestMessageBox::titleFromProgramFile()
 
 void TestMessageBox::showsTextWithOneOkButton()
 {
-    QMessageBox *seen = nullptr;
-    QList<QAbstractButton *> buttons;
+    bool seen = false;
+    QStringList buttons; // the box and its buttons are gone once it is closed
     pupil::MessageReader reader([&](QMessageBox *box) {
-        seen = box;
-        buttons = box->buttons();
+        seen = true;
+        for (const QAbstractButton *button : box->buttons())
+            buttons << button->text().remove(u'&');
         QCOMPARE(box->icon(), QMessageBox::NoIcon);
         QCOMPARE(box->windowModality(), Qt::ApplicationModal);
         QCOMPARE(box->defaultButton(), box->button(QMessageBox::Ok));
@@ -59,8 +60,7 @@ void TestMessageBox::showsTextWithOneOkButton()
     });
     platform::showMessage(QStringLiteral("Bonne réponse"));
     QVERIFY(seen);
-    QCOMPARE(buttons.size(), 1);
-    QCOMPARE(buttons.first()->text().remove(u'&'), QStringLiteral("OK"));
+    QCOMPARE(buttons, QStringList{QStringLiteral("OK")});
     QCOMPARE(reader.messages.size(), 1);
     QCOMPARE(reader.messages.first().text, QStringLiteral("Bonne réponse"));
     QCOMPARE(reader.messages.first().title,

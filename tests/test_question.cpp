@@ -1,30 +1,10 @@
 // Putting a question on the window: the shown box, the word "est" and the
 // numbers in their labels, for every kind, and what the next question clears.
 #include "pupil.h"
+#include "window.h"
 #include <QLineEdit>
-#include "quiz/jeu.h"
 
 #include <QTest>
-
-namespace {
-
-// Puts the question (kind, n) on the window as a series does.
-void showQuestion(int kind, int n)
-{
-    effacer();
-    sorte = static_cast<std::int16_t>(kind);
-    valeur = static_cast<std::int16_t>(n);
-    valeurDouble = static_cast<std::int16_t>(2 * n);
-    valeurCarre = static_cast<std::int16_t>(n * n);
-    afficher();
-}
-
-platform::TComboBox *boxOfGroup(int group)
-{
-    return group == 1 ? Form1->rep1 : group == 2 ? Form1->rep2 : Form1->rep3;
-}
-
-} // namespace
 
 class TestQuestion : public QObject
 {
@@ -44,15 +24,12 @@ private slots:
 
 void TestQuestion::init()
 {
-    platform::createForm(Form1);
-    Form1->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    QVERIFY(openMainWindow());
 }
 
 void TestQuestion::cleanup()
 {
-    delete Form1;
-    Form1 = nullptr;
+    closeMainWindow();
 }
 
 void TestQuestion::showsTheQuestion_data()
@@ -84,7 +61,7 @@ void TestQuestion::showsTheQuestion()
     QFETCH(int, n);
     QFETCH(QStringList, numbers);
 
-    showQuestion(kind, n);
+    putQuestion(kind, n);
 
     const int group = 1 + (kind - 1) / 4;
     for (int g = 1; g <= 3; ++g)
@@ -140,12 +117,12 @@ void TestQuestion::nextQuestionClearsTheOtherGroup()
     QFETCH(int, firstKind);
     QFETCH(int, nextKind);
 
-    showQuestion(firstKind, 5);
+    putQuestion(firstKind, 5);
     platform::TComboBox *first = boxOfGroup(1 + (firstKind - 1) / 4);
     pupil::type(first->lineEdit(), QStringLiteral("réponse"));
     QVERIFY(!first->text().isEmpty());
 
-    showQuestion(nextKind, 6);
+    putQuestion(nextKind, 6);
     const int nextGroup = 1 + (nextKind - 1) / 4;
     for (int g = 1; g <= 3; ++g) {
         QCOMPARE(boxOfGroup(g)->isVisible(), g == nextGroup);
@@ -161,9 +138,9 @@ void TestQuestion::nextQuestionClearsTheOtherGroup()
 
 void TestQuestion::sameGroupTwiceStartsEmpty()
 {
-    showQuestion(9, 3);
+    putQuestion(9, 3);
     QVERIFY(pupil::pick(Form1->rep3, expressions[10]));
-    showQuestion(11, 4);
+    putQuestion(11, 4);
     QVERIFY(Form1->rep3->isVisible());
     QCOMPARE(Form1->rep3->text(), QString());
     QCOMPARE(Form1->rep3->currentIndex(), -1);

@@ -2,8 +2,8 @@
 // sentence, the score, help, and a second series.
 #include "platform/random.h"
 #include "pupil.h"
+#include "window.h"
 #include <QLineEdit>
-#include "quiz/jeu.h"
 
 #include <QTest>
 #include <QWindow>
@@ -15,25 +15,6 @@ const QString helpBefore = QStringLiteral(
     "fenêtre déroulante.");
 const QString helpDuring = QStringLiteral(
     "Sélectionnez la bonne expression à l'aide de la flèche. Attention, le verbe n'est pas toujours le même !");
-
-platform::TComboBox *shownBox()
-{
-    for (platform::TComboBox *box : {Form1->rep1, Form1->rep2, Form1->rep3})
-        if (box->isVisible())
-            return box;
-    return nullptr;
-}
-
-// Replaces the question on the window by (kind, n), as the series would.
-void chooseQuestion(int kind, int n)
-{
-    effacer();
-    sorte = static_cast<std::int16_t>(kind);
-    valeur = static_cast<std::int16_t>(n);
-    valeurDouble = static_cast<std::int16_t>(2 * n);
-    valeurCarre = static_cast<std::int16_t>(n * n);
-    afficher();
-}
 
 void click(QWidget *button)
 {
@@ -64,16 +45,13 @@ private slots:
 
 void TestSeries::init()
 {
-    platform::createForm(Form1);
-    Form1->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    QVERIFY(openMainWindow());
     platform::setRandomSeed(1234);
 }
 
 void TestSeries::cleanup()
 {
-    delete Form1;
-    Form1 = nullptr;
+    closeMainWindow();
 }
 
 void TestSeries::fullSeries_data()
@@ -176,7 +154,7 @@ void TestSeries::judgesTheAnswer()
 
     pupil::MessageReader reader;
     click(Form1->Nouveau);
-    chooseQuestion(kind, 7);
+    putQuestion(kind, 7);
     platform::TComboBox *box = shownBox();
     if (!picked.isEmpty())
         QVERIFY(pupil::pick(box, picked));
@@ -221,7 +199,7 @@ void TestSeries::correctedSentence()
 
     pupil::MessageReader reader;
     click(Form1->Nouveau);
-    chooseQuestion(kind, n);
+    putQuestion(kind, n);
     const int wrong = (kind % 4) + 1; // another entry of the same box
     QVERIFY(pupil::pick(shownBox(), expressions[4 * ((kind - 1) / 4) + wrong]));
     click(Form1->valid);

@@ -1,5 +1,5 @@
 // The main window as the pupil finds it at start.
-#include "quiz/jeu.h"
+#include "window.h"
 
 #include <QScrollBar>
 #include <QTest>
@@ -25,15 +25,12 @@ private slots:
 
 void TestWindow::init()
 {
-    platform::createForm(Form1);
-    Form1->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    QVERIFY(openMainWindow());
 }
 
 void TestWindow::cleanup()
 {
-    delete Form1;
-    Form1 = nullptr;
+    closeMainWindow();
 }
 
 void TestWindow::windowProperties()
