@@ -3,7 +3,9 @@
 #include "fontsize.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMultiMap>
 
 namespace platform {
 
@@ -65,6 +67,46 @@ bool TComboBox::eventFilter(QObject *watched, QEvent *event)
             return true;
     }
     return QComboBox::eventFilter(watched, event);
+}
+
+void TComboBox::showEvent(QShowEvent *event)
+{
+    QComboBox::showEvent(event);
+    // Whoever shows the box may fill in its line just after; read the line
+    // once they are done.
+    QMetaObject::invokeMethod(this, &TComboBox::describeLine, Qt::QueuedConnection);
+}
+
+void TComboBox::focusInEvent(QFocusEvent *event)
+{
+    describeLine();
+    QComboBox::focusInEvent(event);
+}
+
+void TComboBox::describeLine()
+{
+    // A description set from outside says what to do with the box.
+    if (accessibleDescription() != m_described)
+        m_instruction = accessibleDescription();
+
+    // The line: the shown labels beside the box whose middle lies within its
+    // height, read from left to right, with a blank at the box's place.
+    QMultiMap<int, QString> line;
+    if (QWidget *parent = parentWidget()) {
+        for (const QLabel *label : parent->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+            const QString text = label->text().trimmed();
+            const int middle = label->geometry().center().y();
+            if (label->isVisibleTo(parent) && !text.isEmpty() && middle >= y() && middle < y() + height())
+                line.insert(label->x(), text);
+        }
+    }
+    m_described = m_instruction;
+    if (!line.isEmpty()) {
+        line.insert(x(), QStringLiteral("…"));
+        const QString sentence = QStringList(line.values()).join(u' ');
+        m_described = m_instruction.isEmpty() ? sentence : m_instruction + QStringLiteral(" : ") + sentence;
+    }
+    setAccessibleDescription(m_described);
 }
 
 int TComboBox::fontPixelSize() const

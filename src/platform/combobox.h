@@ -6,6 +6,10 @@
 // while the typed letters keep their own. Enter in the field neither adds an
 // entry nor changes the text: the field holds exactly what the pupil chose or
 // typed.
+//
+// For a screen reader, a box that stands in a line of text describes itself
+// with that line, its own place left blank ("16 … 4"), after the description
+// that says what to do with it.
 #pragma once
 
 #include "strings.h"
@@ -38,12 +42,19 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     void complete(const QString &edited);
+    void describeLine();
 
     // What the pupil has typed, without the completion offered after it.
     QString m_typed;
+
+    // The description given to the box, and the one it shows with its line.
+    QString m_instruction;
+    QString m_described;
 };
 
 } // namespace platform

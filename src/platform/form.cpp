@@ -2,6 +2,7 @@
 
 #include "fontsize.h"
 
+#include <QEvent>
 #include <QRect>
 
 namespace platform {
@@ -30,6 +31,16 @@ int TForm::fontPixelSize() const
 void TForm::setFontPixelSize(int pixels)
 {
     platform::setFontPixelSize(this, pixels);
+}
+
+bool TForm::event(QEvent *event)
+{
+    // Not every desktop hands the activation back to the window that a closed
+    // box blocked; without it no control would have the focus, and a pupil
+    // on the keyboard could not go on.
+    if (event->type() == QEvent::WindowUnblocked && isVisible() && !isMinimized())
+        activateWindow();
+    return QScrollArea::event(event);
 }
 
 void TForm::create()

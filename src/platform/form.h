@@ -2,7 +2,9 @@
 //
 // The window is a scroll area around its client area: the controls keep their
 // place and size however the window is resized, and scroll bars appear when
-// the window is made smaller than they need.
+// the window is made smaller than they need. When a message box that blocked
+// it closes, the window becomes active again and the keyboard focus returns to
+// the control that had it.
 #pragma once
 
 #include <QPoint>
@@ -32,6 +34,9 @@ public:
 
 signals:
     void created();
+
+protected:
+    bool event(QEvent *event) override;
 
 private:
     QPoint m_designedPosition;

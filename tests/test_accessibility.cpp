@@ -1,0 +1,302 @@
+// What a screen reader finds in the window, through Qt's accessibility
+// interfaces: every control with a name, a role and, where the role does not
+// say it, a description of what to do; the number labels as they show; the
+// sentence of a question told with its choice box; the entries and the
+// pupil's text of the box; the text of every message.
+#include "pupil.h"
+#include "window.h"
+
+#include <QAccessible>
+#include <QTest>
+
+namespace {
+
+const QString boxName = QStringLiteral("Expression à choisir");
+const QString boxInstruction
+    = QStringLiteral("Choisissez dans la liste, ou tapez, l'expression qui complète la phrase");
+
+QAccessibleInterface *accessible(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+} // namespace
+
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void controlsHaveNamesAndRoles_data();
+    void controlsHaveNamesAndRoles();
+    void everyControlIsInTheWindowsTree();
+    void numberLabelsReadAsTheyShow_data();
+    void numberLabelsReadAsTheyShow();
+    void choiceBoxTellsItsSentence_data();
+    void choiceBoxTellsItsSentence();
+    void choiceBoxReadsEntriesAndText_data();
+    void choiceBoxReadsEntriesAndText();
+    void messagesAreReadable_data();
+    void messagesAreReadable();
+};
+
+void TestAccessibility::init()
+{
+    QVERIFY(openMainWindow());
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+}
+
+void TestAccessibility::cleanup()
+{
+    closeMainWindow();
+}
+
+void TestAccessibility::controlsHaveNamesAndRoles_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+
+    const QString box = boxInstruction;
+    QTest::newRow("rep1") << "rep1" << QAccessible::ComboBox << boxName << box;
+    QTest::newRow("rep2") << "rep2" << QAccessible::ComboBox << boxName << box;
+    QTest::newRow("rep3") << "rep3" << QAccessible::ComboBox << boxName << box;
+    QTest::newRow("valid") << "valid" << QAccessible::Button << "Valider"
+                           << "Vérifie l'expression choisie, puis passe à la question suivante";
+    QTest::newRow("Nouveau") << "Nouveau" << QAccessible::Button << "Nouvelle série"
+                             << "Commence une série de 10 questions";
+    QTest::newRow("aide") << "aide" << QAccessible::Button << "Aide" << "Explique ce qu'il faut faire";
+    // A label's text is its name: it must never be replaced by a fixed one.
+    QTest::newRow("Label1") << "Label1" << QAccessible::StaticText << "Chaque série comporte 10 questions." << "";
+    QTest::newRow("est") << "est" << QAccessible::StaticText << "est" << "";
+}
+
+void TestAccessibility::controlsHaveNamesAndRoles()
+{
+    QFETCH(QString, control);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+
+    // The boxes are read with their field empty, as every question shows them.
+    Form1->Nouveau->click();
+    QWidget *widget = Form1->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    QAccessibleInterface *iface = accessible(widget);
+    QVERIFY(iface && iface->isValid());
+    QCOMPARE(iface->role(), role);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    // A shown box adds its sentence to what the description says.
+    const QString read = iface->text(QAccessible::Description);
+    if (description.isEmpty())
+        QVERIFY2(read.isEmpty(), qPrintable(read));
+    else
+        QVERIFY2(read.startsWith(description), qPrintable(read));
+    QCOMPARE(iface->state().focusable, role != QAccessible::StaticText);
+    QCOMPARE(iface->state().invisible, !widget->isVisible());
+}
+
+void TestAccessibility::everyControlIsInTheWindowsTree()
+{
+    QAccessibleInterface *window = accessible(Form1);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("ORMEL"));
+
+    // The controls stand side by side in the window's client area, in the
+    // order of their creation, which is not the order of a sentence: that is
+    // why a shown box tells its sentence itself.
+    QAccessibleInterface *client = accessible(Form1->widget());
+    QVERIFY(client);
+    QAccessibleInterface *up = client;
+    while (up && up->object() != Form1)
+        up = up->parent();
+    QVERIFY2(up, "the client area is not below the window");
+
+    QStringList children;
+    for (int i = 0; i < client->childCount(); ++i) {
+        QAccessibleInterface *child = client->child(i);
+        QVERIFY(child);
+        QCOMPARE(child->parent()->object(), Form1->widget());
+        QCOMPARE(client->indexOfChild(child), i);
+        children << child->object()->objectName();
+    }
+    QCOMPARE(children, QStringList({"nombre1", "nombre2", "nombre3", "nombre4", "est", "Label1", "rep1",
+                                    "rep2", "valid", "Nouveau", "aide", "rep3"}));
+}
+
+void TestAccessibility::numberLabelsReadAsTheyShow_data()
+{
+    QTest::addColumn<int>("previousKind");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<bool>("estShown");
+
+    QTest::newRow("group 1 after group 3") << 12 << 1 << -7 << QStringList{"-14", "-7", "", ""} << false;
+    QTest::newRow("group 2 after group 2") << 6 << 8 << -3 << QStringList{"-3", "9", "", ""} << false;
+    QTest::newRow("group 3 after group 1") << 4 << 12 << -20 << QStringList{"", "", "-20", "400"} << true;
+    QTest::newRow("group 3 after group 3") << 10 << 11 << 20 << QStringList{"", "", "400", "20"} << true;
+}
+
+void TestAccessibility::numberLabelsReadAsTheyShow()
+{
+    QFETCH(int, previousKind);
+    QFETCH(int, kind);
+    QFETCH(int, n);
+    QFETCH(QStringList, captions);
+    QFETCH(bool, estShown);
+
+    // The previous question's numbers must not linger where the labels are
+    // now empty: the name is exactly the caption, the empty one included.
+    putQuestion(previousKind, 13);
+    putQuestion(kind, n);
+    const platform::TLabel *labels[] = {Form1->nombre1, Form1->nombre2, Form1->nombre3, Form1->nombre4};
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(labels[i]->caption(), captions[i]);
+        QAccessibleInterface *iface = accessible(const_cast<platform::TLabel *>(labels[i]));
+        QCOMPARE(iface->role(), QAccessible::StaticText);
+        QCOMPARE(iface->text(QAccessible::Name), captions[i]);
+        QCOMPARE(iface->state().invisible, false);
+    }
+    QAccessibleInterface *est = accessible(Form1->est);
+    QCOMPARE(est->text(QAccessible::Name), QStringLiteral("est"));
+    QCOMPARE(est->state().invisible, !estShown);
+}
+
+void TestAccessibility::choiceBoxTellsItsSentence_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("sentence");
+
+    // The sentence in reading order, the box's place left blank.
+    QTest::newRow("kind 1") << 1 << -7 << "rep1" << "-14 … -7";
+    QTest::newRow("kind 4") << 4 << -3 << "rep1" << "9 … -3";
+    QTest::newRow("kind 5") << 5 << 19 << "rep2" << "19 … 38";
+    QTest::newRow("kind 7") << 7 << 12 << "rep2" << "144 … 12";
+    QTest::newRow("kind 9") << 9 << 1 << "rep3" << "… 2 est 1";
+    QTest::newRow("kind 12") << 12 << -1 << "rep3" << "… -1 est 1";
+}
+
+void TestAccessibility::choiceBoxTellsItsSentence()
+{
+    QFETCH(int, kind);
+    QFETCH(int, n);
+    QFETCH(QString, box);
+    QFETCH(QString, sentence);
+
+    // Another group's question first, so that no sentence is left over.
+    putQuestion(kind < 9 ? 10 : 2, 6);
+    putQuestion(kind, n);
+    platform::TComboBox *shown = shownBox();
+    QVERIFY(shown);
+    QCOMPARE(shown->objectName(), box);
+    const QString description = boxInstruction + QStringLiteral(" : ") + sentence;
+    QCOMPARE(accessible(shown)->text(QAccessible::Description), description);
+
+    // Still so when the focus comes to the box, whatever the pupil chose.
+    shown->setCurrentIndex(2);
+    shown->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), shown);
+    QCOMPARE(accessible(shown)->text(QAccessible::Description), description);
+}
+
+void TestAccessibility::choiceBoxReadsEntriesAndText_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("group 1, completed") << 2 << "est la m" << "est la moitié de";
+    QTest::newRow("group 2, no entry") << 5 << "a pour triple" << "a pour triple";
+    QTest::newRow("group 3, capitals kept") << 11 << "LA R" << "LA Racine carrée de";
+}
+
+void TestAccessibility::choiceBoxReadsEntriesAndText()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, typed);
+    QFETCH(QString, text);
+
+    putQuestion(kind, 5);
+    platform::TComboBox *box = shownBox();
+    QVERIFY(box);
+    QAccessibleInterface *iface = accessible(box);
+    QCOMPARE(iface->text(QAccessible::Value), QString());
+
+    // The list: the four expressions of the group, in order.
+    QAccessibleInterface *list = iface->child(0);
+    QVERIFY(list);
+    QCOMPARE(list->role(), QAccessible::List);
+    QStringList entries;
+    for (int i = 0; i < list->childCount(); ++i) {
+        QCOMPARE(list->child(i)->role(), QAccessible::ListItem);
+        entries << list->child(i)->text(QAccessible::Name);
+    }
+    const int first = 4 * ((kind - 1) / 4) + 1;
+    QCOMPARE(entries, QStringList({expressions[first], expressions[first + 1], expressions[first + 2],
+                                   expressions[first + 3]}));
+
+    // The value is what the field holds: what the pupil typed, completed.
+    box->setFocus(Qt::TabFocusReason);
+    pupil::type(QApplication::focusWidget(), typed);
+    QCOMPARE(box->text(), text);
+    QCOMPARE(iface->text(QAccessible::Value), text);
+    // A pick from the list reads the same way.
+    box->setCurrentIndex(3);
+    QCOMPARE(iface->text(QAccessible::Value), expressions[first + 3]);
+}
+
+void TestAccessibility::messagesAreReadable_data()
+{
+    QTest::addColumn<bool>("inSeries");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("start");
+
+    QTest::newRow("help while waiting") << false << "aide" << "Cliquez sur Nouvelle Série";
+    QTest::newRow("help in a series") << true << "aide" << "Sélectionnez la bonne expression";
+    QTest::newRow("judging") << true << "valid" << "Non, la phrase";
+}
+
+void TestAccessibility::messagesAreReadable()
+{
+    QFETCH(bool, inSeries);
+    QFETCH(QString, button);
+    QFETCH(QString, start);
+
+    if (inSeries)
+        Form1->Nouveau->click();
+    QAccessible::Role role = QAccessible::NoRole;
+    QString value;
+    QString title;
+    QStringList labels;
+    pupil::MessageReader reader([&](QMessageBox *box) {
+        QAccessibleInterface *iface = accessible(box);
+        role = iface->role();
+        value = iface->text(QAccessible::Value);
+        title = iface->text(QAccessible::Name);
+        for (int i = 0; i < iface->childCount(); ++i) {
+            if (iface->child(i)->role() == QAccessible::StaticText)
+                labels << iface->child(i)->text(QAccessible::Name);
+        }
+        pupil::MessageReader::pressEnter(box);
+    });
+    Form1->findChild<QAbstractButton *>(button)->click();
+
+    QCOMPARE(reader.messages.size(), 1);
+    const pupil::Message shown = reader.messages.first();
+    QVERIFY2(shown.text.startsWith(start), qPrintable(shown.text));
+    // Read as an alert: its text as value and as a label inside, its title
+    // as name.
+    QCOMPARE(role, QAccessible::AlertMessage);
+    QCOMPARE(value, shown.text);
+    QVERIFY2(labels.contains(shown.text), qPrintable(labels.join(u'|')));
+    QCOMPARE(title, shown.title);
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "test_accessibility.moc"
