@@ -1,8 +1,63 @@
 #include "application.h"
 
 #include <QIcon>
+#include <QIconEngine>
 
 namespace platform {
+
+namespace {
+
+// The application's icon, with pictures from 16 to 256 pixels. Qt decodes a
+// picture as soon as it is added to a QIcon; this engine adds them only when
+// a window first asks for them, so that giving the application its icon costs
+// nothing until a window shows it.
+class ApplicationIconEngine final : public QIconEngine
+{
+public:
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, mode, state);
+    }
+
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return icon().pixmap(size, scale, mode, state);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+
+    // The pictures are built into the program: the icon is never empty.
+    bool isNull() override { return false; }
+
+    QIconEngine *clone() const override { return new ApplicationIconEngine(*this); }
+
+private:
+    const QIcon &icon()
+    {
+        if (m_icon.isNull()) {
+            for (int size : {16, 32, 48, 256})
+                m_icon.addFile(QStringLiteral(":/icons/ormel-%1.png").arg(size), QSize(size, size));
+        }
+        return m_icon;
+    }
+
+    QIcon m_icon;
+};
+
+} // namespace
 
 TApplication::TApplication(char *programPath)
     : m_argv{programPath, nullptr}
@@ -15,16 +70,19 @@ TApplication::~TApplication() = default;
 void TApplication::initialize()
 {
     QGuiApplication::setDesktopFileName(QStringLiteral(ORMEL_APP_ID));
-    QIcon icon;
-    for (int size : {16, 32, 48, 256})
-        icon.addFile(QStringLiteral(":/icons/ormel-%1.png").arg(size), QSize(size, size));
-    QApplication::setWindowIcon(icon);
 }
 
 int TApplication::run()
 {
     if (m_mainForm)
         m_mainForm->show();
+    // The application's icon comes only now. Qt gives every window it creates
+    // the application's icon first and its own one after, so an icon given
+    // earlier would have its four pictures decoded and sent to the X server
+    // before the main window appears. The map request itself leaves only once
+    // the event loop runs, hence the deferred pictures: the first window to
+    // show them is the first message box.
+    QApplication::setWindowIcon(QIcon(new ApplicationIconEngine));
     return m_qt.exec();
 }
 

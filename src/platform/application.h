@@ -15,7 +15,7 @@ public:
     explicit TApplication(char *programPath);
     ~TApplication();
 
-    // Gives the program its icon and its desktop identity.
+    // Gives the program its desktop identity.
     void initialize();
 
     // The first window created becomes the main window; closing it ends run().
@@ -27,6 +27,8 @@ public:
             m_mainForm.reset(reference);
     }
 
+    // Shows the main window, gives the program its icon, and runs until the
+    // main window is closed.
     int run();
 
 private:
