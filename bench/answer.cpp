@@ -7,7 +7,7 @@
 //
 // usage: ormel_bench_answer [answers]   (default 200)
 #include "pupil.h"
-#include "quiz/jeu.h"
+#include "window.h"
 
 #include <QApplication>
 #include <QTest>
@@ -43,14 +43,6 @@ double median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-platform::TComboBox *shownBox()
-{
-    for (platform::TComboBox *box : {Form1->rep1, Form1->rep2, Form1->rep3})
-        if (box->isVisible())
-            return box;
-    return nullptr;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -60,9 +52,7 @@ int main(int argc, char *argv[])
     defaultHandler = qInstallMessageHandler(dropSizeHintWarnings);
     QApplication application(argc, argv);
 
-    platform::createForm(Form1);
-    Form1->show();
-    if (!QTest::qWaitForWindowExposed(Form1))
+    if (!openMainWindow())
         return 1;
     pupil::MessageReader reader;
 
@@ -98,7 +88,6 @@ int main(int argc, char *argv[])
                     median(endOfSeries), endOfSeries.size());
     std::printf("  the very first answer of the run:         %.3f ms\n", first);
 
-    delete Form1;
-    Form1 = nullptr;
+    closeMainWindow();
     return 0;
 }
