@@ -59,16 +59,16 @@ int main(int argc, char *argv[])
     std::vector<double> nextQuestion, endOfSeries;
     double first = 0;
     for (int i = 0; i < answers; ++i) {
-        if (Form1->Nouveau->isVisible())
-            QTest::mouseClick(Form1->Nouveau, Qt::LeftButton);
-        platform::TComboBox *box = shownBox();
+        if (qt(Form1->Nouveau)->isVisible())
+            QTest::mouseClick(qt(Form1->Nouveau), Qt::LeftButton);
+        platform::qt::ComboBox *box = shownBox();
         if (!box)
             return 1;
         box->setText(i % 2 ? String() : expressions[sorte]);
         const bool last = numero == 10;
 
         const double before = cpuMilliseconds();
-        QTest::mouseClick(Form1->valid, Qt::LeftButton);
+        QTest::mouseClick(qt(Form1->valid), Qt::LeftButton);
         // The next question is on the screen once the window has repainted.
         QCoreApplication::processEvents();
         const double cost = cpuMilliseconds() - before;

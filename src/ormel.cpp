@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The ORMEL authors
+//
 // ORMEL: fill in the relation between two numbers (le double, la moitié, la
 // racine carrée, le carré), ten questions a series.
 #include "platform/application.h"

@@ -4,6 +4,7 @@
 // sentence of a question told with its choice box; the entries and the
 // pupil's text of the box; the text of every message.
 #include "pupil.h"
+#include "quiz_rules.h"
 #include "window.h"
 
 #include <QAccessible>
@@ -46,7 +47,7 @@ private slots:
 void TestAccessibility::init()
 {
     QVERIFY(openMainWindow());
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QVERIFY(QTest::qWaitForWindowActive(window()));
 }
 
 void TestAccessibility::cleanup()
@@ -83,8 +84,8 @@ void TestAccessibility::controlsHaveNamesAndRoles()
     QFETCH(QString, description);
 
     // The boxes are read with their field empty, as every question shows them.
-    Form1->Nouveau->click();
-    QWidget *widget = Form1->findChild<QWidget *>(control);
+    qt(Form1->Nouveau)->click();
+    QWidget *widget = window()->findChild<QWidget *>(control);
     QVERIFY(widget);
     QAccessibleInterface *iface = accessible(widget);
     QVERIFY(iface && iface->isValid());
@@ -102,16 +103,16 @@ void TestAccessibility::controlsHaveNamesAndRoles()
 
 void TestAccessibility::everyControlIsInTheWindowsTree()
 {
-    QAccessibleInterface *window = accessible(Form1);
-    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("ORMEL"));
+    QAccessibleInterface *windowIface = accessible(window());
+    QCOMPARE(windowIface->text(QAccessible::Name), QStringLiteral("ORMEL"));
 
     // The controls stand side by side in the window's client area, in the
     // order of their creation, which is not the order of a sentence: that is
     // why a shown box tells its sentence itself.
-    QAccessibleInterface *client = accessible(Form1->widget());
+    QAccessibleInterface *client = accessible(window()->widget());
     QVERIFY(client);
     QAccessibleInterface *up = client;
-    while (up && up->object() != Form1)
+    while (up && up->object() != window())
         up = up->parent();
     QVERIFY2(up, "the client area is not below the window");
 
@@ -119,7 +120,7 @@ void TestAccessibility::everyControlIsInTheWindowsTree()
     for (int i = 0; i < client->childCount(); ++i) {
         QAccessibleInterface *child = client->child(i);
         QVERIFY(child);
-        QCOMPARE(child->parent()->object(), Form1->widget());
+        QCOMPARE(child->parent()->object(), window()->widget());
         QCOMPARE(client->indexOfChild(child), i);
         children << child->object()->objectName();
     }
@@ -153,15 +154,15 @@ void TestAccessibility::numberLabelsReadAsTheyShow()
     // now empty: the name is exactly the caption, the empty one included.
     putQuestion(previousKind, 13);
     putQuestion(kind, n);
-    const platform::TLabel *labels[] = {Form1->nombre1, Form1->nombre2, Form1->nombre3, Form1->nombre4};
+    const platform::qt::Label *labels[] = {qt(Form1->nombre1), qt(Form1->nombre2), qt(Form1->nombre3), qt(Form1->nombre4)};
     for (int i = 0; i < 4; ++i) {
-        QCOMPARE(labels[i]->caption(), captions[i]);
-        QAccessibleInterface *iface = accessible(const_cast<platform::TLabel *>(labels[i]));
+        QCOMPARE(labels[i]->text(), captions[i]);
+        QAccessibleInterface *iface = accessible(const_cast<platform::qt::Label *>(labels[i]));
         QCOMPARE(iface->role(), QAccessible::StaticText);
         QCOMPARE(iface->text(QAccessible::Name), captions[i]);
         QCOMPARE(iface->state().invisible, false);
     }
-    QAccessibleInterface *est = accessible(Form1->est);
+    QAccessibleInterface *est = accessible(qt(Form1->est));
     QCOMPARE(est->text(QAccessible::Name), QStringLiteral("est"));
     QCOMPARE(est->state().invisible, !estShown);
 }
@@ -192,7 +193,7 @@ void TestAccessibility::choiceBoxTellsItsSentence()
     // Another group's question first, so that no sentence is left over.
     putQuestion(kind < 9 ? 10 : 2, 6);
     putQuestion(kind, n);
-    platform::TComboBox *shown = shownBox();
+    platform::qt::ComboBox *shown = shownBox();
     QVERIFY(shown);
     QCOMPARE(shown->objectName(), box);
     const QString description = boxInstruction + QStringLiteral(" : ") + sentence;
@@ -223,7 +224,7 @@ void TestAccessibility::choiceBoxReadsEntriesAndText()
     QFETCH(QString, text);
 
     putQuestion(kind, 5);
-    platform::TComboBox *box = shownBox();
+    platform::qt::ComboBox *box = shownBox();
     QVERIFY(box);
     QAccessibleInterface *iface = accessible(box);
     QCOMPARE(iface->text(QAccessible::Value), QString());
@@ -237,18 +238,18 @@ void TestAccessibility::choiceBoxReadsEntriesAndText()
         QCOMPARE(list->child(i)->role(), QAccessible::ListItem);
         entries << list->child(i)->text(QAccessible::Name);
     }
-    const int first = 4 * ((kind - 1) / 4) + 1;
-    QCOMPARE(entries, QStringList({expressions[first], expressions[first + 1], expressions[first + 2],
-                                   expressions[first + 3]}));
+    const int first = 4 * (rules::groupOf(kind) - 1) + 1;
+    QCOMPARE(entries, QStringList({rules::expression(first), rules::expression(first + 1), rules::expression(first + 2),
+                                   rules::expression(first + 3)}));
 
     // The value is what the field holds: what the pupil typed, completed.
     box->setFocus(Qt::TabFocusReason);
     pupil::type(QApplication::focusWidget(), typed);
-    QCOMPARE(box->text(), text);
+    QCOMPARE(box->currentText(), text);
     QCOMPARE(iface->text(QAccessible::Value), text);
     // A pick from the list reads the same way.
     box->setCurrentIndex(3);
-    QCOMPARE(iface->text(QAccessible::Value), expressions[first + 3]);
+    QCOMPARE(iface->text(QAccessible::Value), rules::expression(first + 3));
 }
 
 void TestAccessibility::messagesAreReadable_data()
@@ -269,7 +270,7 @@ void TestAccessibility::messagesAreReadable()
     QFETCH(QString, start);
 
     if (inSeries)
-        Form1->Nouveau->click();
+        qt(Form1->Nouveau)->click();
     QAccessible::Role role = QAccessible::NoRole;
     QString value;
     QString title;
@@ -285,7 +286,7 @@ void TestAccessibility::messagesAreReadable()
         }
         pupil::MessageReader::pressEnter(box);
     });
-    Form1->findChild<QAbstractButton *>(button)->click();
+    window()->findChild<QAbstractButton *>(button)->click();
 
     QCOMPARE(reader.messages.size(), 1);
     const pupil::Message shown = reader.messages.first();

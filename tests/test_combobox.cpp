@@ -1,8 +1,9 @@
 // The choice box: a list in the order given, nothing chosen at start,
 // completion that keeps the pupil's letters, and Enter that changes nothing.
-#include "platform/combobox.h"
+#include "platform/qt/combobox.h"
 #include "pupil.h"
 #include "quiz/jeu.h"
+#include "quiz_rules.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -29,13 +30,13 @@ private:
     void fill(int group);
     QLineEdit *field() const { return m_box->lineEdit(); }
 
-    std::unique_ptr<platform::TComboBox> m_box;
+    std::unique_ptr<platform::qt::ComboBox> m_box;
 };
 
 void TestComboBox::init()
 {
-    m_box = std::make_unique<platform::TComboBox>();
-    m_box->setText(QStringLiteral(" "));
+    m_box = std::make_unique<platform::qt::ComboBox>();
+    m_box->setText(" ");
     m_box->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_box.get()));
 }
@@ -49,7 +50,7 @@ void TestComboBox::fill(int group)
 {
     for (int kind = 4 * group - 3; kind <= 4 * group; ++kind)
         m_box->appendItem(expressions[kind]);
-    m_box->setText(QString());
+    m_box->setText("");
 }
 
 void TestComboBox::addingEntriesKeepsTheField()
@@ -58,9 +59,9 @@ void TestComboBox::addingEntriesKeepsTheField()
         m_box->appendItem(expressions[kind]);
     QCOMPARE(m_box->count(), 4);
     for (int i = 0; i < 4; ++i)
-        QCOMPARE(m_box->itemText(i), expressions[i + 1]);
+        QCOMPARE(m_box->itemText(i), rules::expression(i + 1));
     QCOMPARE(m_box->currentIndex(), -1);
-    QCOMPARE(m_box->text(), QStringLiteral(" "));
+    QCOMPARE(m_box->currentText(), QStringLiteral(" "));
 }
 
 void TestComboBox::completesFromTheFirstMatchingEntry_data()
@@ -89,7 +90,7 @@ void TestComboBox::completesFromTheFirstMatchingEntry()
 
     fill(group);
     pupil::type(field(), typed);
-    QCOMPARE(m_box->text(), text);
+    QCOMPARE(m_box->currentText(), text);
     QCOMPARE(field()->selectedText(), offered);
     QCOMPARE(m_box->currentIndex(), -1);
 }
@@ -98,13 +99,13 @@ void TestComboBox::deletingDoesNotCompleteAgain()
 {
     fill(1);
     pupil::type(field(), QStringLiteral("est le c"));
-    QCOMPARE(m_box->text(), QStringLiteral("est le carré de"));
+    QCOMPARE(m_box->currentText(), QStringLiteral("est le carré de"));
     QTest::keyClick(field(), Qt::Key_Backspace); // takes the offered part away
-    QCOMPARE(m_box->text(), QStringLiteral("est le c"));
+    QCOMPARE(m_box->currentText(), QStringLiteral("est le c"));
     QTest::keyClick(field(), Qt::Key_Backspace);
-    QCOMPARE(m_box->text(), QStringLiteral("est le "));
+    QCOMPARE(m_box->currentText(), QStringLiteral("est le "));
     pupil::type(field(), QStringLiteral("d"));
-    QCOMPARE(m_box->text(), QStringLiteral("est le double de"));
+    QCOMPARE(m_box->currentText(), QStringLiteral("est le double de"));
 }
 
 void TestComboBox::enterChangesNeitherListNorText_data()
@@ -120,10 +121,10 @@ void TestComboBox::enterChangesNeitherListNorText()
     QFETCH(QString, typed);
     fill(1);
     pupil::type(field(), typed);
-    QCOMPARE(m_box->text(), typed);
+    QCOMPARE(m_box->currentText(), typed);
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
         QTest::keyClick(field(), key);
-    QCOMPARE(m_box->text(), typed);
+    QCOMPARE(m_box->currentText(), typed);
     QCOMPARE(m_box->count(), 4);
     QCOMPARE(m_box->currentIndex(), -1);
 }
@@ -132,14 +133,14 @@ void TestComboBox::emptyingClearsTheChoice()
 {
     fill(1);
     m_box->setCurrentIndex(1); // as a pick from the list does
-    QCOMPARE(m_box->text(), expressions[2]);
-    m_box->setText(QString());
-    QCOMPARE(m_box->text(), QString());
+    QCOMPARE(m_box->currentText(), rules::expression(2));
+    m_box->setText("");
+    QCOMPARE(m_box->currentText(), QString());
     QCOMPARE(m_box->currentIndex(), -1);
     QCOMPARE(m_box->count(), 4);
     // Typing afterwards starts afresh.
     pupil::type(field(), QStringLiteral("est la m"));
-    QCOMPARE(m_box->text(), expressions[2]);
+    QCOMPARE(m_box->currentText(), rules::expression(2));
 }
 
 QTEST_MAIN(TestComboBox)

@@ -5,6 +5,7 @@
 // as it does from a real keyboard.
 #include "platform/random.h"
 #include "pupil.h"
+#include "quiz_rules.h"
 #include "window.h"
 
 #include <QAbstractItemView>
@@ -93,8 +94,8 @@ void TestKeyboard::init()
 {
     QVERIFY(openMainWindow());
     platform::setRandomSeed(7);
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
-    QCOMPARE(QApplication::focusWidget(), Form1->Nouveau);
+    QVERIFY(QTest::qWaitForWindowActive(window()));
+    QCOMPARE(QApplication::focusWidget(), qt(Form1->Nouveau));
 }
 
 void TestKeyboard::cleanup()
@@ -125,7 +126,7 @@ void TestKeyboard::tabGoesThroughTheShownControls()
     // control shown, never stays on a hidden one.
     QVERIFY(press(Qt::Key_Space));
     QCOMPARE(numero, 1);
-    QCOMPARE(QApplication::focusWidget(), Form1->aide);
+    QCOMPARE(QApplication::focusWidget(), qt(Form1->aide));
 
     // Put up a question of the wanted group, as the next one would come.
     sorte = static_cast<std::int16_t>(kind);
@@ -134,7 +135,7 @@ void TestKeyboard::tabGoesThroughTheShownControls()
     valeurCarre = 25;
     effacer();
     afficher();
-    QVERIFY(tabTo(Form1->findChild<QWidget *>(box)));
+    QVERIFY(tabTo(window()->findChild<QWidget *>(box)));
 
     // Tab goes round the shown controls in order; Shift+Tab goes back.
     QStringList forward;
@@ -170,7 +171,7 @@ void TestKeyboard::listOpensAndChoosesWithKeys()
     QFETCH(int, row);
 
     QVERIFY(press(Qt::Key_Space));
-    platform::TComboBox *box = shownBox();
+    platform::qt::ComboBox *box = shownBox();
     QVERIFY(box);
     QVERIFY(tabTo(box));
 
@@ -185,7 +186,7 @@ void TestKeyboard::listOpensAndChoosesWithKeys()
 
     QVERIFY(!box->view()->isVisible());
     QCOMPARE(QApplication::focusWidget(), box);
-    QCOMPARE(box->text(), box->itemText(row));
+    QCOMPARE(box->currentText(), box->itemText(row));
 
     // Esc closes the list without changing the choice.
     QVERIFY(press(Qt::Key_F4));
@@ -194,7 +195,7 @@ void TestKeyboard::listOpensAndChoosesWithKeys()
     QVERIFY(press(Qt::Key_Escape));
     QVERIFY(!box->view()->isVisible());
     QCOMPARE(QApplication::focusWidget(), box);
-    QCOMPARE(box->text(), box->itemText(row));
+    QCOMPARE(box->currentText(), box->itemText(row));
 }
 
 void TestKeyboard::wholeSeriesWithKeysAlone()
@@ -209,12 +210,12 @@ void TestKeyboard::wholeSeriesWithKeysAlone()
     QStringList expected;
     for (int question = 1; question <= 10; ++question) {
         QCOMPARE(numero, question);
-        platform::TComboBox *box = shownBox();
+        platform::qt::ComboBox *box = shownBox();
         QVERIFY(box);
         QVERIFY(tabTo(box));
-        QCOMPARE(box->text(), QString());
+        QCOMPARE(box->currentText(), QString());
 
-        const QString right = expressions[sorte];
+        const QString right = rules::expression(sorte);
         const Answer answer = answers[question - 1];
         switch (answer) {
         case PickRight:
@@ -236,27 +237,24 @@ void TestKeyboard::wholeSeriesWithKeysAlone()
             break;
         }
         const bool isRight = answer == PickRight || answer == TypeRight;
-        QCOMPARE(box->text() == right, isRight);
-        if (isRight) {
-            expected << QStringLiteral("Bonne réponse");
-        } else if (sorte < 9) {
-            expected << QStringLiteral("Non, la phrase correcte est : ") + Form1->nombre1->caption() + " "
-                    + right + " " + Form1->nombre2->caption();
-        } else {
-            expected << QStringLiteral("Non, la phrase correct est : ") + right + " "
-                    + Form1->nombre3->caption() + " est " + Form1->nombre4->caption();
-        }
+        QCOMPARE(box->currentText() == right, isRight);
+        if (isRight)
+            expected << rules::rightAnswer;
+        else if (sorte < 9)
+            expected << rules::correctedSentence(sorte, qt(Form1->nombre1)->text(), qt(Form1->nombre2)->text());
+        else
+            expected << rules::correctedSentence(sorte, qt(Form1->nombre3)->text(), qt(Form1->nombre4)->text());
 
         // "Valider" with Space and with Enter in turn. After its message the
         // focus is back on it, ready for the next question.
-        QVERIFY(tabTo(Form1->valid));
+        QVERIFY(tabTo(qt(Form1->valid)));
         QVERIFY(press(question % 2 ? Qt::Key_Space : Qt::Key_Return));
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QVERIFY(QTest::qWaitForWindowActive(window()));
         QVERIFY(QApplication::focusWidget());
-        QCOMPARE(QApplication::focusWidget()->window(), Form1);
+        QCOMPARE(QApplication::focusWidget()->window(), window());
         QVERIFY(QApplication::focusWidget()->isVisible());
     }
-    expected << QStringLiteral("C'est terminé. votre score est de 6 sur 10.");
+    expected << rules::endMessage(6);
 
     QCOMPARE(reader.texts(), expected);
     QVERIFY(reader.allClosedByKeys);
@@ -265,8 +263,8 @@ void TestKeyboard::wholeSeriesWithKeysAlone()
 
     // "Valider" hid itself while it had the focus: the focus went on to a
     // shown control, from which Tab reaches "Nouvelle série" for a new series.
-    QVERIFY(Form1->valid->isHidden());
-    QVERIFY(tabTo(Form1->Nouveau));
+    QVERIFY(qt(Form1->valid)->isHidden());
+    QVERIFY(tabTo(qt(Form1->Nouveau)));
     QVERIFY(press(Qt::Key_Space));
     QCOMPARE(numero, 1);
     QCOMPARE(score, 0);

@@ -1,6 +1,7 @@
 // The message box through which the program speaks to the pupil.
 #include "platform/messagebox.h"
 #include "pupil.h"
+#include "window.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -40,7 +41,7 @@ void TestMessageBox::titleFromProgramFile()
 {
     QFETCH(QString, path);
     QFETCH(QString, title);
-    QCOMPARE(platform::titleFromProgramFile(path), title);
+    QCOMPARE(QString::fromStdString(platform::titleFromProgramFile(path.toStdString())), title);
 }
 
 void TestMessageBox::showsTextWithOneOkButton()
@@ -58,13 +59,13 @@ void TestMessageBox::showsTextWithOneOkButton()
         QCOMPARE(box->textFormat(), Qt::PlainText);
         pupil::MessageReader::pressEnter(box);
     });
-    platform::showMessage(QStringLiteral("Bonne réponse"));
+    platform::showMessage("Bonne réponse");
     QVERIFY(seen);
     QCOMPARE(buttons, QStringList{QStringLiteral("OK")});
     QCOMPARE(reader.messages.size(), 1);
     QCOMPARE(reader.messages.first().text, QStringLiteral("Bonne réponse"));
     QCOMPARE(reader.messages.first().title,
-             platform::titleFromProgramFile(QCoreApplication::applicationFilePath()));
+             QString::fromStdString(platform::titleFromProgramFile(QCoreApplication::applicationFilePath().toStdString())));
     QCOMPARE(reader.messages.first().title, QStringLiteral("test_messagebox"));
 }
 
@@ -88,7 +89,7 @@ void TestMessageBox::closes()
         case 3: box->windowHandle()->close(); break;
         }
     });
-    platform::showMessage(QStringLiteral("Aide"));
+    platform::showMessage("Aide");
     // showMessage returned: the box was closed.
     QCOMPARE(reader.messages.size(), 1);
     QVERIFY(!QApplication::activeModalWidget());
@@ -106,7 +107,7 @@ void TestMessageBox::isCentredAndWrapsAtHalfTheScreen()
         screen = box->screen()->availableGeometry();
         pupil::MessageReader::pressEnter(box);
     });
-    platform::showMessage(longText);
+    platform::showMessage(longText.toStdString());
     QVERIFY(frame.isValid());
     QVERIFY2(textWidth > 0 && textWidth <= screen.width() / 2, qPrintable(QString::number(textWidth)));
     QVERIFY(qAbs(frame.center().x() - screen.center().x()) <= 2);
@@ -123,18 +124,14 @@ void TestMessageBox::windowTakesNoClickWhileOpen()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    // A click through the window system, as a real one comes; a click sent
-    // straight to the widget would pass by the modal box.
-    const auto clickButton = [&] {
-        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, button->geometry().center());
-    };
+    const auto clickButton = [&] { clickThroughWindow(button); };
     pupil::MessageReader reader([&](QMessageBox *box) {
         clickButton();
         QCOMPARE(clicks, 0);
         QVERIFY(!window.isActiveWindow());
         pupil::MessageReader::pressEnter(box);
     });
-    platform::showMessage(QStringLiteral("Bonne réponse"));
+    platform::showMessage("Bonne réponse");
     QCOMPARE(reader.messages.size(), 1);
     QCOMPARE(clicks, 0);
     clickButton();

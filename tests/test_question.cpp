@@ -1,6 +1,7 @@
 // Putting a question on the window: the shown box, the word "est" and the
 // numbers in their labels, for every kind, and what the next question clears.
 #include "pupil.h"
+#include "quiz_rules.h"
 #include "window.h"
 #include <QLineEdit>
 
@@ -63,25 +64,25 @@ void TestQuestion::showsTheQuestion()
 
     putQuestion(kind, n);
 
-    const int group = 1 + (kind - 1) / 4;
+    const int group = rules::groupOf(kind);
     for (int g = 1; g <= 3; ++g)
         QCOMPARE(boxOfGroup(g)->isVisible(), g == group);
-    QCOMPARE(boxOfGroup(group)->text(), QString());
+    QCOMPARE(boxOfGroup(group)->currentText(), QString());
     QCOMPARE(boxOfGroup(group)->currentIndex(), -1);
-    QCOMPARE(Form1->est->isVisible(), group == 3);
-    QCOMPARE(Form1->est->caption(), QStringLiteral("est"));
+    QCOMPARE(qt(Form1->est)->isVisible(), group == 3);
+    QCOMPARE(qt(Form1->est)->text(), QStringLiteral("est"));
 
-    const platform::TLabel *labels[] = {Form1->nombre1, Form1->nombre2, Form1->nombre3, Form1->nombre4};
+    const platform::qt::Label *labels[] = {qt(Form1->nombre1), qt(Form1->nombre2), qt(Form1->nombre3), qt(Form1->nombre4)};
     for (int i = 0; i < 4; ++i) {
-        QCOMPARE(labels[i]->caption(), numbers[i]);
+        QCOMPARE(labels[i]->text(), numbers[i]);
         QVERIFY(labels[i]->isVisible());
         // The label is as wide as its number, so that it shows whole.
         if (!numbers[i].isEmpty())
             QVERIFY(labels[i]->width() >= labels[i]->fontMetrics().horizontalAdvance(numbers[i]));
     }
-    QVERIFY(Form1->valid->isVisible());
-    QVERIFY(!Form1->Nouveau->isVisible());
-    QVERIFY(Form1->aide->isVisible());
+    QVERIFY(qt(Form1->valid)->isVisible());
+    QVERIFY(!qt(Form1->Nouveau)->isVisible());
+    QVERIFY(qt(Form1->aide)->isVisible());
 }
 
 void TestQuestion::clearingEmptiesEverything()
@@ -89,17 +90,17 @@ void TestQuestion::clearingEmptiesEverything()
     // At start three labels and two boxes hold a single blank: clearing
     // leaves nothing at all, not a blank.
     effacer();
-    for (const platform::TComboBox *box : {Form1->rep1, Form1->rep2, Form1->rep3}) {
+    for (const platform::qt::ComboBox *box : {qt(Form1->rep1), qt(Form1->rep2), qt(Form1->rep3)}) {
         QVERIFY(box->isHidden());
-        QCOMPARE(box->text().size(), 0);
+        QCOMPARE(box->currentText().size(), 0);
         QCOMPARE(box->count(), 4);
     }
-    for (const platform::TLabel *label : {Form1->nombre1, Form1->nombre2, Form1->nombre3, Form1->nombre4})
-        QCOMPARE(label->caption().size(), 0);
-    QVERIFY(Form1->est->isHidden());
-    QVERIFY(!Form1->valid->isHidden());
-    QVERIFY(Form1->Nouveau->isHidden());
-    QCOMPARE(Form1->Label1->text(), QStringLiteral("Chaque série comporte 10 questions."));
+    for (const platform::qt::Label *label : {qt(Form1->nombre1), qt(Form1->nombre2), qt(Form1->nombre3), qt(Form1->nombre4)})
+        QCOMPARE(label->text().size(), 0);
+    QVERIFY(qt(Form1->est)->isHidden());
+    QVERIFY(!qt(Form1->valid)->isHidden());
+    QVERIFY(qt(Form1->Nouveau)->isHidden());
+    QCOMPARE(qt(Form1->Label1)->text(), QStringLiteral("Chaque série comporte 10 questions."));
 }
 
 void TestQuestion::nextQuestionClearsTheOtherGroup_data()
@@ -118,35 +119,35 @@ void TestQuestion::nextQuestionClearsTheOtherGroup()
     QFETCH(int, nextKind);
 
     putQuestion(firstKind, 5);
-    platform::TComboBox *first = boxOfGroup(1 + (firstKind - 1) / 4);
+    platform::qt::ComboBox *first = boxOfGroup(rules::groupOf(firstKind));
     pupil::type(first->lineEdit(), QStringLiteral("réponse"));
-    QVERIFY(!first->text().isEmpty());
+    QVERIFY(!first->currentText().isEmpty());
 
     putQuestion(nextKind, 6);
-    const int nextGroup = 1 + (nextKind - 1) / 4;
+    const int nextGroup = rules::groupOf(nextKind);
     for (int g = 1; g <= 3; ++g) {
         QCOMPARE(boxOfGroup(g)->isVisible(), g == nextGroup);
-        QCOMPARE(boxOfGroup(g)->text(), QString());
+        QCOMPARE(boxOfGroup(g)->currentText(), QString());
     }
-    QCOMPARE(Form1->est->isVisible(), nextGroup == 3);
+    QCOMPARE(qt(Form1->est)->isVisible(), nextGroup == 3);
     const bool sentenceOnTheLeft = nextGroup != 3;
-    QCOMPARE(Form1->nombre1->caption().isEmpty(), !sentenceOnTheLeft);
-    QCOMPARE(Form1->nombre2->caption().isEmpty(), !sentenceOnTheLeft);
-    QCOMPARE(Form1->nombre3->caption().isEmpty(), sentenceOnTheLeft);
-    QCOMPARE(Form1->nombre4->caption().isEmpty(), sentenceOnTheLeft);
+    QCOMPARE(qt(Form1->nombre1)->text().isEmpty(), !sentenceOnTheLeft);
+    QCOMPARE(qt(Form1->nombre2)->text().isEmpty(), !sentenceOnTheLeft);
+    QCOMPARE(qt(Form1->nombre3)->text().isEmpty(), sentenceOnTheLeft);
+    QCOMPARE(qt(Form1->nombre4)->text().isEmpty(), sentenceOnTheLeft);
 }
 
 void TestQuestion::sameGroupTwiceStartsEmpty()
 {
     putQuestion(9, 3);
-    QVERIFY(pupil::pick(Form1->rep3, expressions[10]));
+    QVERIFY(pupil::pick(qt(Form1->rep3), rules::expression(10)));
     putQuestion(11, 4);
-    QVERIFY(Form1->rep3->isVisible());
-    QCOMPARE(Form1->rep3->text(), QString());
-    QCOMPARE(Form1->rep3->currentIndex(), -1);
-    QCOMPARE(Form1->rep3->count(), 4);
+    QVERIFY(qt(Form1->rep3)->isVisible());
+    QCOMPARE(qt(Form1->rep3)->currentText(), QString());
+    QCOMPARE(qt(Form1->rep3)->currentIndex(), -1);
+    QCOMPARE(qt(Form1->rep3)->count(), 4);
     for (int i = 0; i < 4; ++i)
-        QCOMPARE(Form1->rep3->itemText(i), expressions[9 + i]);
+        QCOMPARE(qt(Form1->rep3)->itemText(i), rules::expression(9 + i));
 }
 
 QTEST_MAIN(TestQuestion)

@@ -4,6 +4,7 @@
 // same seed plays the same session, so a failure names its seed and action.
 #include "platform/random.h"
 #include "pupil.h"
+#include "quiz_rules.h"
 #include "window.h"
 
 #include <QLineEdit>
@@ -13,48 +14,6 @@
 #include <random>
 
 namespace {
-
-// The twelve expressions by kind, written out here again so that the judging
-// is checked against the words the pupil must give, not against the program's
-// own table.
-const std::array<QString, 13> expected = {
-    QString(),
-    QStringLiteral("est le double de"), QStringLiteral("est la moitié de"),
-    QStringLiteral("est la racine carrée de"), QStringLiteral("est le carré de"),
-    QStringLiteral("a pour double"), QStringLiteral("a pour moitié"),
-    QStringLiteral("a pour racine carrée"), QStringLiteral("a pour carré"),
-    QStringLiteral("La moitié de"), QStringLiteral("Le double de"),
-    QStringLiteral("La racine carrée de"), QStringLiteral("Le carré de"),
-};
-
-const QString rightAnswer = QStringLiteral("Bonne réponse");
-const QString helpWaiting = QStringLiteral(
-    "Cliquez sur Nouvelle Série et complétez les phrases avec un des groupes de mots proposés dans la "
-    "fenêtre déroulante.");
-const QString helpDuring = QStringLiteral(
-    "Sélectionnez la bonne expression à l'aide de la flèche. Attention, le verbe n'est pas toujours le même !");
-
-// The two numbers of a sentence of this kind about n, in reading order.
-std::pair<int, int> sentenceNumbers(int kind, int n)
-{
-    const int d = 2 * n;
-    const int s = n * n;
-    switch (kind) {
-    case 1: case 6: case 9: return {d, n};
-    case 2: case 5: case 10: return {n, d};
-    case 3: case 8: case 12: return {n, s};
-    default: return {s, n}; // 4, 7, 11
-    }
-}
-
-bool allowedNumber(int kind, int n)
-{
-    if (kind % 4 == 3) // racine carrée
-        return n >= 3 && n <= 20;
-    if (n < -20 || n > 19 || n == 0 || n == 2)
-        return false;
-    return n != 1 || kind % 4 != 0; // 1 is its own square
-}
 
 // What a pupil can put into the shown box before clicking "Valider".
 enum Answer {
@@ -140,8 +99,8 @@ void TestRandomSession::cleanup()
 
 void TestRandomSession::answer(Answer kind)
 {
-    platform::TComboBox *box = shownBox();
-    const QString goal = expected[sorte];
+    platform::qt::ComboBox *box = shownBox();
+    const QString goal = rules::expression(sorte);
     QString text;
     switch (kind) {
     case PickedRight:
@@ -187,29 +146,29 @@ void TestRandomSession::answer(Answer kind)
     // Select what the field holds, take it away, then type.
     QTest::keyClick(field(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(field(), Qt::Key_Backspace);
-    QCOMPARE(box->text(), QString());
+    QCOMPARE(box->currentText(), QString());
     if (kind == TypedLong) {
         // One input event, as from pasting or an input method: a key event
         // per character would make the test, not the program, slow.
         QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
         QApplication::sendEvent(field(), &press);
-        QCOMPARE(box->text(), text);
+        QCOMPARE(box->currentText(), text);
     } else {
         pupil::type(field(), text);
     }
     if (kind == TypedExactly)
-        QCOMPARE(box->text(), goal);
+        QCOMPARE(box->currentText(), goal);
 }
 
 QString TestRandomSession::checkWindow() const
 {
-    auto *const valid = Form1->valid;
-    auto *const nouveau = Form1->Nouveau;
+    auto *const valid = qt(Form1->valid);
+    auto *const nouveau = qt(Form1->Nouveau);
     if (valid->isVisible() == nouveau->isVisible())
         return QStringLiteral("valid and Nouveau both %1").arg(valid->isVisible() ? "shown" : "hidden");
     if (valid->isVisible() != m_inSeries)
         return QStringLiteral("valid is %1 outside a series").arg(valid->isVisible() ? "shown" : "hidden");
-    if (!Form1->aide->isVisible() || !Form1->Label1->isVisible())
+    if (!qt(Form1->aide)->isVisible() || !qt(Form1->Label1)->isVisible())
         return QStringLiteral("aide or Label1 hidden");
 
     if (m_inSeries) {
@@ -221,16 +180,16 @@ QString TestRandomSession::checkWindow() const
     if (score != (m_seriesStarted ? m_right : m_scoreBefore))
         return QStringLiteral("score %1 after %2 right answers").arg(score).arg(m_right);
 
-    const platform::TComboBox *boxes[] = {Form1->rep1, Form1->rep2, Form1->rep3};
+    const platform::qt::ComboBox *boxes[] = {qt(Form1->rep1), qt(Form1->rep2), qt(Form1->rep3)};
     int shown = 0;
-    for (const platform::TComboBox *box : boxes) {
+    for (const platform::qt::ComboBox *box : boxes) {
         shown += box->isVisible();
         if (box->count() != 4)
             return QStringLiteral("%1 lists %2 entries").arg(box->objectName()).arg(box->count());
     }
     if (!m_seriesStarted) {
         // Nothing asked yet: the window as it opened.
-        if (shown != 0 || Form1->est->isVisible() || sorte != m_sorteBefore)
+        if (shown != 0 || qt(Form1->est)->isVisible() || sorte != m_sorteBefore)
             return QStringLiteral("a question before the first series");
         return {};
     }
@@ -238,20 +197,20 @@ QString TestRandomSession::checkWindow() const
     // A question is up, or the last one stays in view after its series.
     if (sorte < 1 || sorte > 12)
         return QStringLiteral("sorte %1").arg(sorte);
-    if (!allowedNumber(sorte, valeur) || valeurDouble != 2 * valeur || valeurCarre != valeur * valeur)
+    if (!rules::allowedNumber(sorte, valeur) || valeurDouble != 2 * valeur || valeurCarre != valeur * valeur)
         return QStringLiteral("kind %1 with valeur %2, %3, %4").arg(sorte).arg(valeur).arg(valeurDouble).arg(valeurCarre);
-    const int group = (sorte - 1) / 4;
+    const int group = rules::groupOf(sorte) - 1;
     if (shown != 1 || !boxes[group]->isVisible())
         return QStringLiteral("%1 boxes shown for kind %2").arg(shown).arg(sorte);
     for (int other = 0; other < 3; ++other)
-        if (other != group && !boxes[other]->text().isEmpty())
-            return QStringLiteral("hidden %1 holds \"%2\"").arg(boxes[other]->objectName(), boxes[other]->text());
-    if (Form1->est->isVisible() != (group == 2) || Form1->est->text() != QStringLiteral("est"))
+        if (other != group && !boxes[other]->currentText().isEmpty())
+            return QStringLiteral("hidden %1 holds \"%2\"").arg(boxes[other]->objectName(), boxes[other]->currentText());
+    if (qt(Form1->est)->isVisible() != (group == 2) || qt(Form1->est)->text() != QStringLiteral("est"))
         return QStringLiteral("est wrongly shown for kind %1").arg(sorte);
 
-    const auto [first, second] = sentenceNumbers(sorte, valeur);
-    const QString labels[] = {Form1->nombre1->caption(), Form1->nombre2->caption(),
-                              Form1->nombre3->caption(), Form1->nombre4->caption()};
+    const auto [first, second] = rules::sentenceNumbers(sorte, valeur);
+    const QString labels[] = {qt(Form1->nombre1)->text(), qt(Form1->nombre2)->text(),
+                              qt(Form1->nombre3)->text(), qt(Form1->nombre4)->text()};
     const QString wanted[] = {group < 2 ? QString::number(first) : QString(),
                               group < 2 ? QString::number(second) : QString(),
                               group == 2 ? QString::number(first) : QString(),
@@ -312,45 +271,41 @@ void TestRandomSession::session()
 
         if (!m_inSeries && roll < 85) {
             what = QStringLiteral("Nouvelle série");
-            click(Form1->Nouveau);
+            click(qt(Form1->Nouveau));
             m_seriesStarted = m_inSeries = true;
             m_question = 1;
             m_right = 0;
             given = -1;
-            if (!shownBox() || !shownBox()->text().isEmpty())
+            if (!shownBox() || !shownBox()->currentText().isEmpty())
                 failure = QStringLiteral("the first question's box is not shown empty");
         } else if (!m_inSeries || roll < 5) {
             what = QStringLiteral("Aide");
-            messages << (m_inSeries ? helpDuring : helpWaiting);
-            click(Form1->aide);
+            messages << (m_inSeries ? rules::helpDuring : rules::helpWaiting);
+            click(qt(Form1->aide));
         } else if (roll < 40) {
             // Judge what the shown box holds at this moment.
-            const QString held = shownBox()->text();
+            const QString held = shownBox()->currentText();
             const int kind = sorte;
-            const auto [first, second] = sentenceNumbers(kind, valeur);
+            const auto [first, second] = rules::sentenceNumbers(kind, valeur);
             what = QStringLiteral("Valider with \"%1\" for kind %2").arg(held.left(40)).arg(kind);
-            const bool right = held == expected[kind];
+            const bool right = held == rules::expression(kind);
             if (right)
-                messages << rightAnswer;
-            else if (kind < 9)
-                messages << QStringLiteral("Non, la phrase correcte est : %1 %2 %3")
-                                .arg(first).arg(expected[kind]).arg(second);
+                messages << rules::rightAnswer;
             else
-                messages << QStringLiteral("Non, la phrase correct est : %1 %2 est %3")
-                                .arg(expected[kind]).arg(first).arg(second);
+                messages << rules::correctedSentence(kind, QString::number(first), QString::number(second));
             m_right += right;
             if (given >= 0)
                 ++judged[given];
             given = -1;
             if (m_question == 10) {
-                messages << QStringLiteral("C'est terminé. votre score est de %1 sur 10.").arg(m_right);
+                messages << rules::endMessage(m_right);
                 m_inSeries = false;
                 ++series;
             } else {
                 ++m_question;
             }
-            click(Form1->valid);
-            if (m_inSeries && (!shownBox() || !shownBox()->text().isEmpty()))
+            click(qt(Form1->valid));
+            if (m_inSeries && (!shownBox() || !shownBox()->currentText().isEmpty()))
                 failure = QStringLiteral("the next question's box is not shown empty");
         } else if (roll < 45) {
             what = QStringLiteral("Enter in the field");

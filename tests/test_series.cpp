@@ -2,6 +2,7 @@
 // sentence, the score, help, and a second series.
 #include "platform/random.h"
 #include "pupil.h"
+#include "quiz_rules.h"
 #include "window.h"
 #include <QLineEdit>
 
@@ -9,12 +10,6 @@
 #include <QWindow>
 
 namespace {
-
-const QString helpBefore = QStringLiteral(
-    "Cliquez sur Nouvelle Série et complétez les phrases avec un des groupes de mots proposés dans la "
-    "fenêtre déroulante.");
-const QString helpDuring = QStringLiteral(
-    "Sélectionnez la bonne expression à l'aide de la flèche. Attention, le verbe n'est pas toujours le même !");
 
 void click(QWidget *button)
 {
@@ -77,17 +72,17 @@ void TestSeries::fullSeries()
     QList<Seen> whileOpen;
     pupil::MessageReader reader([&](QMessageBox *box) {
         // The message comes before any change: the question is still up.
-        whileOpen.append({::numero, ::score, Form1->valid->isVisible()});
+        whileOpen.append({::numero, ::score, qt(Form1->valid)->isVisible()});
         pupil::MessageReader::pressEnter(box);
     });
 
-    click(Form1->Nouveau);
+    click(qt(Form1->Nouveau));
     int right = 0;
     for (int q = 0; q < 10; ++q) {
         QCOMPARE(int(numero), q + 1);
-        platform::TComboBox *box = shownBox();
+        platform::qt::ComboBox *box = shownBox();
         QVERIFY(box);
-        const QString expected = expressions[sorte];
+        const QString expected = rules::expression(sorte);
         const QChar answer = pattern[q];
         if (answer == u'R') {
             QVERIFY(pupil::pick(box, expected));
@@ -96,29 +91,29 @@ void TestSeries::fullSeries()
             const int other = (box->findText(expected) + 1) % 4;
             QVERIFY(pupil::pick(box, box->itemText(other)));
         }
-        click(Form1->valid);
+        click(qt(Form1->valid));
         // After the tenth answer the end message follows its judging message.
         QCOMPARE(reader.messages.size(), q < 9 ? q + 1 : 11);
-        QCOMPARE(reader.messages[q].text == QStringLiteral("Bonne réponse"), answer == u'R');
+        QCOMPARE(reader.messages[q].text == rules::rightAnswer, answer == u'R');
         QCOMPARE(whileOpen[q].numero, q + 1);
         QCOMPARE(whileOpen[q].score, right - (answer == u'R' ? 1 : 0));
     }
 
     QCOMPARE(reader.messages.last().text,
-             QStringLiteral("C'est terminé. votre score est de %1 sur 10.").arg(score));
+             rules::endMessage(score));
     QCOMPARE(whileOpen.last().numero, 11);
     QVERIFY(whileOpen.last().validShown); // the buttons swap once the score is read
     QCOMPARE(int(::score), score);
     QCOMPARE(int(numero), 11);
 
     // Back to waiting, with the last question still in view.
-    QVERIFY(!Form1->valid->isVisible());
-    QVERIFY(Form1->Nouveau->isVisible());
+    QVERIFY(!qt(Form1->valid)->isVisible());
+    QVERIFY(qt(Form1->Nouveau)->isVisible());
     QVERIFY(shownBox());
-    QCOMPARE(shownBox()->text().isEmpty(), pattern.back() == u'E');
+    QCOMPARE(shownBox()->currentText().isEmpty(), pattern.back() == u'E');
     const bool group3 = sorte >= 9;
-    QCOMPARE(Form1->est->isVisible(), group3);
-    QVERIFY(!(group3 ? Form1->nombre3 : Form1->nombre1)->caption().isEmpty());
+    QCOMPARE(qt(Form1->est)->isVisible(), group3);
+    QVERIFY(!(group3 ? qt(Form1->nombre3) : qt(Form1->nombre1))->text().isEmpty());
 }
 
 void TestSeries::judgesTheAnswer_data()
@@ -153,27 +148,27 @@ void TestSeries::judgesTheAnswer()
     QFETCH(bool, right);
 
     pupil::MessageReader reader;
-    click(Form1->Nouveau);
+    click(qt(Form1->Nouveau));
     putQuestion(kind, 7);
-    platform::TComboBox *box = shownBox();
+    platform::qt::ComboBox *box = shownBox();
     if (!picked.isEmpty())
         QVERIFY(pupil::pick(box, picked));
     // Typing completes from the list; Delete takes away what was offered, so
     // that the field holds exactly what was typed.
     pupil::type(box->lineEdit(), typed);
     QTest::keyClick(box->lineEdit(), Qt::Key_Delete);
-    QCOMPARE(box->text(), picked.isEmpty() ? typed : picked);
+    QCOMPARE(box->currentText(), picked.isEmpty() ? typed : picked);
 
-    click(Form1->valid);
+    click(qt(Form1->valid));
     QCOMPARE(reader.messages.size(), 1);
-    QCOMPARE(reader.messages.first().text == QStringLiteral("Bonne réponse"), right);
+    QCOMPARE(reader.messages.first().text == rules::rightAnswer, right);
     if (!right)
         QVERIFY(reader.messages.first().text.startsWith(QStringLiteral("Non, la phrase correct")));
     QCOMPARE(int(score), right ? 1 : 0);
     QCOMPARE(int(numero), 2);
     // The next question is up.
     QVERIFY(shownBox());
-    QCOMPARE(shownBox()->text(), QString());
+    QCOMPARE(shownBox()->currentText(), QString());
 }
 
 void TestSeries::correctedSentence_data()
@@ -198,87 +193,79 @@ void TestSeries::correctedSentence()
     QFETCH(QString, message);
 
     pupil::MessageReader reader;
-    click(Form1->Nouveau);
+    click(qt(Form1->Nouveau));
     putQuestion(kind, n);
     const int wrong = (kind % 4) + 1; // another entry of the same box
-    QVERIFY(pupil::pick(shownBox(), expressions[4 * ((kind - 1) / 4) + wrong]));
-    click(Form1->valid);
+    QVERIFY(pupil::pick(shownBox(), rules::expression(4 * (rules::groupOf(kind) - 1) + wrong)));
+    click(qt(Form1->valid));
     QCOMPARE(reader.texts(), QStringList{message});
 }
 
 void TestSeries::helpDependsOnTheState()
 {
     pupil::MessageReader reader;
-    click(Form1->aide);
-    click(Form1->Nouveau);
-    const QString question = Form1->nombre1->caption() + Form1->nombre3->caption();
+    click(qt(Form1->aide));
+    click(qt(Form1->Nouveau));
+    const QString question = qt(Form1->nombre1)->text() + qt(Form1->nombre3)->text();
     const int kind = sorte;
-    click(Form1->aide);
+    click(qt(Form1->aide));
     // Help changes nothing.
     QCOMPARE(int(numero), 1);
     QCOMPARE(int(sorte), kind);
-    QCOMPARE(Form1->nombre1->caption() + Form1->nombre3->caption(), question);
+    QCOMPARE(qt(Form1->nombre1)->text() + qt(Form1->nombre3)->text(), question);
     for (int q = 0; q < 10; ++q)
-        click(Form1->valid);
-    click(Form1->aide);
+        click(qt(Form1->valid));
+    click(qt(Form1->aide));
 
     QCOMPARE(reader.messages.size(), 2 + 10 + 1 + 1);
-    QCOMPARE(reader.messages[0].text, helpBefore);
-    QCOMPARE(reader.messages[1].text, helpDuring);
-    QCOMPARE(reader.messages.last().text, helpBefore);
-    QCOMPARE(helpBefore.size(), 116);
-    QCOMPARE(helpDuring.size(), 104);
+    QCOMPARE(reader.messages[0].text, rules::helpWaiting);
+    QCOMPARE(reader.messages[1].text, rules::helpDuring);
+    QCOMPARE(reader.messages.last().text, rules::helpWaiting);
 }
 
 void TestSeries::secondSeriesStartsAfresh()
 {
     pupil::MessageReader reader;
-    click(Form1->Nouveau);
+    click(qt(Form1->Nouveau));
     for (int q = 0; q < 10; ++q) {
-        QVERIFY(pupil::pick(shownBox(), expressions[sorte]));
-        click(Form1->valid);
+        QVERIFY(pupil::pick(shownBox(), rules::expression(sorte)));
+        click(qt(Form1->valid));
     }
-    QCOMPARE(reader.messages.last().text, QStringLiteral("C'est terminé. votre score est de 10 sur 10."));
+    QCOMPARE(reader.messages.last().text, rules::endMessage(10));
 
-    click(Form1->Nouveau);
+    click(qt(Form1->Nouveau));
     QCOMPARE(int(numero), 1);
     QCOMPARE(int(score), 0);
-    QVERIFY(Form1->valid->isVisible());
-    QVERIFY(!Form1->Nouveau->isVisible());
-    QCOMPARE(shownBox()->text(), QString());
+    QVERIFY(qt(Form1->valid)->isVisible());
+    QVERIFY(!qt(Form1->Nouveau)->isVisible());
+    QCOMPARE(shownBox()->currentText(), QString());
     for (int q = 0; q < 10; ++q) {
         if (q < 3)
-            QVERIFY(pupil::pick(shownBox(), expressions[sorte]));
-        click(Form1->valid);
+            QVERIFY(pupil::pick(shownBox(), rules::expression(sorte)));
+        click(qt(Form1->valid));
     }
-    QCOMPARE(reader.messages.last().text, QStringLiteral("C'est terminé. votre score est de 3 sur 10."));
+    QCOMPARE(reader.messages.last().text, rules::endMessage(3));
 }
 
 void TestSeries::windowTakesNoClickWhileAMessageIsOpen()
 {
-    // Clicks through the window, the way real ones arrive: one sent straight
-    // to the button would pass by the modal box.
-    const auto clickThroughWindow = [](QWidget *button) {
-        const QPoint centre = button->mapTo(Form1, button->rect().center());
-        QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {}, centre);
-    };
     int opened = 0;
     pupil::MessageReader reader([&](QMessageBox *box) {
         ++opened;
         if (opened == 1) {
-            clickThroughWindow(Form1->valid);
-            clickThroughWindow(Form1->valid);
+            clickThroughWindow(qt(Form1->valid));
+            clickThroughWindow(qt(Form1->valid));
             QCOMPARE(int(numero), 1);
         }
         pupil::MessageReader::pressEnter(box);
     });
-    click(Form1->Nouveau);
-    click(Form1->valid);
+    click(qt(Form1->Nouveau));
+    click(qt(Form1->valid));
     QCOMPARE(opened, 1);
     QCOMPARE(int(numero), 2);
 
     // The same click reaches the button once the box is closed.
-    clickThroughWindow(Form1->valid);
+    clickThroughWindow(qt(Form1->valid));
     QCOMPARE(opened, 2);
     QCOMPARE(int(numero), 3);
 }
@@ -286,11 +273,11 @@ void TestSeries::windowTakesNoClickWhileAMessageIsOpen()
 void TestSeries::closingDuringASeriesSaysNothing()
 {
     pupil::MessageReader reader;
-    click(Form1->Nouveau);
-    click(Form1->valid);
+    click(qt(Form1->Nouveau));
+    click(qt(Form1->valid));
     QCOMPARE(reader.messages.size(), 1);
-    QVERIFY(Form1->windowHandle()->close());
-    QVERIFY(!Form1->isVisible());
+    QVERIFY(window()->windowHandle()->close());
+    QVERIFY(!window()->isVisible());
     QTest::qWait(20);
     QCOMPARE(reader.messages.size(), 1);
 }

@@ -1,6 +1,7 @@
 // The twelve expressions and the drawing of a question.
 #include "platform/random.h"
 #include "quiz/jeu.h"
+#include "quiz_rules.h"
 
 #include <QStringConverter>
 #include <QTest>
@@ -24,47 +25,38 @@ void TestTirer::expressionsAreExact_data()
     // The texts as single-byte Windows-1252: "é" is the byte E9.
     QTest::addColumn<int>("kind");
     QTest::addColumn<QByteArray>("windows1252");
+    QTest::addColumn<int>("length");
     const char *const texts[] = {
         "est le double de", "est la moiti\xE9 de", "est la racine carr\xE9" "e de", "est le carr\xE9 de",
         "a pour double", "a pour moiti\xE9", "a pour racine carr\xE9" "e", "a pour carr\xE9",
         "La moiti\xE9 de", "Le double de", "La racine carr\xE9" "e de", "Le carr\xE9 de",
     };
     const int lengths[] = {16, 16, 23, 15, 13, 13, 20, 12, 12, 12, 19, 11};
-    for (int kind = 1; kind <= 12; ++kind) {
-        const QByteArray bytes(texts[kind - 1]);
-        QCOMPARE(bytes.size(), lengths[kind - 1]);
-        QTest::addRow("%d", kind) << kind << bytes;
-    }
+    for (int kind = 1; kind <= 12; ++kind)
+        QTest::addRow("%d", kind) << kind << QByteArray(texts[kind - 1]) << lengths[kind - 1];
 }
 
 void TestTirer::expressionsAreExact()
 {
     QFETCH(int, kind);
     QFETCH(QByteArray, windows1252);
-    const QString &text = expressions[kind];
+    QFETCH(int, length);
+    const QString text = QString::fromStdString(expressions[kind]);
     // Latin-1 and Windows-1252 agree on every letter these texts use.
     QStringEncoder toLatin1(QStringConverter::Latin1);
     const QByteArray bytes = toLatin1(text);
     QVERIFY(!toLatin1.hasError());
     QCOMPARE(bytes, windows1252);
-    QCOMPARE(text.size(), windows1252.size());
+    QCOMPARE(text.size(), length);
 }
 
 // The numbers each kind may show, and no others.
 static std::set<int> allowedValues(int kind)
 {
     std::set<int> values;
-    if (kind == 3 || kind == 7 || kind == 11) {
-        for (int n = 3; n <= 20; ++n)
+    for (int n = -40; n <= 40; ++n)
+        if (rules::allowedNumber(kind, n))
             values.insert(n);
-        return values;
-    }
-    for (int n = -20; n <= 19; ++n)
-        values.insert(n);
-    values.erase(0);
-    values.erase(2);
-    if (kind % 4 == 0)
-        values.erase(1);
     return values;
 }
 
@@ -107,7 +99,7 @@ void TestTirer::kindsAndValuesAreUniform()
     for (int i = 0; i < 240000; ++i) {
         tirer();
         ++kinds[sorte];
-        const int relation = (sorte == 3 || sorte == 7 || sorte == 11) ? 0 : sorte % 4 == 0 ? 1 : 2;
+        const int relation = rules::isSquareRoot(sorte) ? 0 : sorte % 4 == 0 ? 1 : 2;
         ++values[relation][valeur];
     }
     QVERIFY2(chiSquare(kinds, 12) < 31.26, "kinds are skewed");

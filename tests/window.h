@@ -1,18 +1,46 @@
-// The main window as the tests open it, and a way to put a chosen question on
-// it.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The ORMEL authors
+//
+// The main window as the tests open it, the Qt widgets behind its controls,
+// and a way to put a chosen question on it.
 #pragma once
 
+#include "platform/qt/button.h"
+#include "platform/qt/combobox.h"
+#include "platform/qt/label.h"
+#include "platform/qt/window.h"
 #include "quiz/jeu.h"
 
 #include <QCoreApplication>
 #include <QTest>
+
+// The Qt widgets behind the window and its controls, as the pupil sees them.
+inline platform::qt::Window *window()
+{
+    return static_cast<platform::qt::Window *>(&Form1->window());
+}
+
+inline platform::qt::Label *qt(platform::TLabel *label)
+{
+    return static_cast<platform::qt::Label *>(label);
+}
+
+inline platform::qt::ComboBox *qt(platform::TComboBox *box)
+{
+    return static_cast<platform::qt::ComboBox *>(box);
+}
+
+inline platform::qt::Button *qt(platform::TButton *button)
+{
+    return static_cast<platform::qt::Button *>(button);
+}
 
 // Creates the window as the program does (FormCreate runs) and shows it.
 [[nodiscard]] inline bool openMainWindow()
 {
     platform::createForm(Form1);
     Form1->show();
-    return QTest::qWaitForWindowExposed(Form1);
+    return QTest::qWaitForWindowExposed(window());
 }
 
 inline void closeMainWindow()
@@ -34,16 +62,24 @@ inline void putQuestion(int kind, int n)
     QCoreApplication::processEvents();
 }
 
-inline platform::TComboBox *boxOfGroup(int group)
+inline platform::qt::ComboBox *boxOfGroup(int group)
 {
-    return group == 1 ? Form1->rep1 : group == 2 ? Form1->rep2 : Form1->rep3;
+    return qt(group == 1 ? Form1->rep1 : group == 2 ? Form1->rep2 : Form1->rep3);
 }
 
 // The choice box shown, or none.
-inline platform::TComboBox *shownBox()
+inline platform::qt::ComboBox *shownBox()
 {
-    for (platform::TComboBox *box : {Form1->rep1, Form1->rep2, Form1->rep3})
-        if (box->isVisible())
-            return box;
+    for (int group = 1; group <= 3; ++group)
+        if (boxOfGroup(group)->isVisible())
+            return boxOfGroup(group);
     return nullptr;
+}
+
+// A click through the window system, the way a real one arrives: a click sent
+// straight to a widget would pass by a modal box.
+inline void clickThroughWindow(QWidget *control)
+{
+    QWidget *top = control->window();
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, control->mapTo(top, control->rect().center()));
 }

@@ -1,59 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The ORMEL authors
 #include "form.h"
 
-#include "fontsize.h"
-
-#include <QEvent>
-#include <QRect>
+#include <algorithm>
 
 namespace platform {
 
-TForm::TForm(QWidget *parent)
-    : QScrollArea(parent)
+TForm::TForm(const FormLayout &layout)
+    : m_layout(layout)
+    , m_window(buildWindow(layout, *this))
 {
-    setFrameShape(QFrame::NoFrame);
-    setWidgetResizable(true);
-    // The scroll area is only the window's frame: the focus goes to the
-    // controls inside it.
-    setFocusPolicy(Qt::NoFocus);
 }
 
-void TForm::setDesignedPosition(QPoint position)
+TForm::~TForm() = default;
+
+void TForm::dispatch(std::string_view handler)
 {
-    m_designedPosition = position;
-    move(position);
+    const auto found = std::find_if(m_handlers.begin(), m_handlers.end(),
+                                    [&](const auto &entry) { return entry.first == handler; });
+    if (found != m_handlers.end())
+        (this->*found->second)();
 }
 
-int TForm::fontPixelSize() const
+bool TForm::handles(std::string_view handler) const
 {
-    return platform::fontPixelSize(this);
+    return std::any_of(m_handlers.begin(), m_handlers.end(),
+                       [&](const auto &entry) { return entry.first == handler; });
 }
 
-void TForm::setFontPixelSize(int pixels)
+void TForm::created()
 {
-    platform::setFontPixelSize(this, pixels);
-}
-
-bool TForm::event(QEvent *event)
-{
-    // Not every desktop hands the activation back to the window that a closed
-    // box blocked; without it no control would have the focus, and a pupil
-    // on the keyboard could not go on.
-    if (event->type() == QEvent::WindowUnblocked && isVisible() && !isMinimized())
-        activateWindow();
-    return QScrollArea::event(event);
-}
-
-void TForm::create()
-{
-    if (QWidget *client = widget()) {
-        // Hidden controls count too: the scroll range must not change when a
-        // question shows another choice box.
-        QRect extent;
-        for (const QWidget *control : client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            extent |= control->geometry();
-        client->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
-    }
-    emit created();
+    dispatch(m_layout.onCreate);
 }
 
 } // namespace platform

@@ -1,9 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The ORMEL authors
+//
 // How the program speaks to the pupil: a modal box with one OK button.
 #pragma once
 
 #include "strings.h"
 
 namespace platform {
+
+// Each toolkit implements both.
 
 // Shows text and returns once the pupil has closed the box (OK, Enter, Esc or
 // the box's close button). The program's windows take no input meanwhile.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The ORMEL authors
 #include "jeu.h"
 
 #include "platform/messagebox.h"
@@ -8,20 +10,20 @@ using platform::showMessage;
 
 const ExpressionTable expressions{{
     // Group 1: number, expression, number.
-    QStringLiteral("est le double de"),
-    QStringLiteral("est la moitié de"),
-    QStringLiteral("est la racine carrée de"),
-    QStringLiteral("est le carré de"),
+    "est le double de",
+    "est la moitié de",
+    "est la racine carrée de",
+    "est le carré de",
     // Group 2: number, expression, number.
-    QStringLiteral("a pour double"),
-    QStringLiteral("a pour moitié"),
-    QStringLiteral("a pour racine carrée"),
-    QStringLiteral("a pour carré"),
+    "a pour double",
+    "a pour moitié",
+    "a pour racine carrée",
+    "a pour carré",
     // Group 3: expression, number, "est", number. The half comes first here.
-    QStringLiteral("La moitié de"),
-    QStringLiteral("Le double de"),
-    QStringLiteral("La racine carrée de"),
-    QStringLiteral("Le carré de"),
+    "La moitié de",
+    "Le double de",
+    "La racine carrée de",
+    "Le carré de",
 }};
 
 std::int16_t sorte = 0;
@@ -34,10 +36,27 @@ std::int16_t score = 0;
 
 TForm1 *Form1 = nullptr;
 
-TForm1::TForm1(QWidget *parent)
-    : platform::TForm(parent)
+TForm1::TForm1()
+    : TForm(layout)
+    , nombre1(control<platform::TLabel>("nombre1"))
+    , nombre2(control<platform::TLabel>("nombre2"))
+    , nombre3(control<platform::TLabel>("nombre3"))
+    , nombre4(control<platform::TLabel>("nombre4"))
+    , est(control<platform::TLabel>("est"))
+    , Label1(control<platform::TLabel>("Label1"))
+    , rep1(control<platform::TComboBox>("rep1"))
+    , rep2(control<platform::TComboBox>("rep2"))
+    , valid(control<platform::TButton>("valid"))
+    , Nouveau(control<platform::TButton>("Nouveau"))
+    , aide(control<platform::TButton>("aide"))
+    , rep3(control<platform::TComboBox>("rep3"))
 {
-    setupUi(this);
+    publish<TForm1>({
+        {"FormCreate", &TForm1::FormCreate},
+        {"NouveauClick", &TForm1::NouveauClick},
+        {"validClick", &TForm1::validClick},
+        {"aideClick", &TForm1::aideClick},
+    });
 }
 
 void TForm1::FormCreate()
@@ -161,8 +180,7 @@ void avancer()
 
 void terminer()
 {
-    showMessage(QStringLiteral("C'est terminé. votre score est de ") + intToStr(score)
-                + QStringLiteral(" sur 10."));
+    showMessage("C'est terminé. votre score est de " + intToStr(score) + " sur 10.");
     // The last question stays in view until the next series begins.
     Form1->valid->setVisible(false);
     Form1->Nouveau->setVisible(true);
@@ -181,14 +199,14 @@ void TForm1::validClick()
     // and never match. The comparison is exact: case, accents and spaces count.
     const String &attendue = expressions[sorte];
     if (rep1->text() == attendue || rep2->text() == attendue || rep3->text() == attendue) {
-        showMessage(QStringLiteral("Bonne réponse"));
+        showMessage("Bonne réponse");
         ++score;
     } else if (sorte < 9) {
-        showMessage(QStringLiteral("Non, la phrase correcte est : ") + nombre1->caption()
-                    + QStringLiteral(" ") + attendue + QStringLiteral(" ") + nombre2->caption());
+        showMessage("Non, la phrase correcte est : " + nombre1->caption() + " " + attendue + " "
+                    + nombre2->caption());
     } else {
-        showMessage(QStringLiteral("Non, la phrase correct est : ") + attendue + QStringLiteral(" ")
-                    + nombre3->caption() + QStringLiteral(" est ") + nombre4->caption());
+        showMessage("Non, la phrase correct est : " + attendue + " " + nombre3->caption() + " est "
+                    + nombre4->caption());
     }
     // Only once the pupil has closed the message does the series move on.
     ++numero;
@@ -198,9 +216,9 @@ void TForm1::validClick()
 void TForm1::aideClick()
 {
     if (Nouveau->visible())
-        showMessage(QStringLiteral("Cliquez sur Nouvelle Série et complétez les phrases avec un des "
-                                   "groupes de mots proposés dans la fenêtre déroulante."));
+        showMessage("Cliquez sur Nouvelle Série et complétez les phrases avec un des "
+                    "groupes de mots proposés dans la fenêtre déroulante.");
     else
-        showMessage(QStringLiteral("Sélectionnez la bonne expression à l'aide de la flèche. "
-                                   "Attention, le verbe n'est pas toujours le même !"));
+        showMessage("Sélectionnez la bonne expression à l'aide de la flèche. "
+                    "Attention, le verbe n'est pas toujours le même !");
 }

@@ -1,14 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The ORMEL authors
+//
 // The quiz: the twelve expressions, the question and the series, the routines
 // that put a question on the window and judge the answer, and the window's
 // class with its handlers.
 #pragma once
 
-#include "platform/button.h"
-#include "platform/combobox.h"
+#include "platform/controls.h"
 #include "platform/form.h"
-#include "platform/label.h"
+#include "platform/layout.h"
 #include "platform/strings.h"
-#include "ui_jeu.h"
 
 #include <array>
 #include <cstdint>
@@ -42,20 +43,32 @@ extern std::int16_t valeurCarre;
 extern std::int16_t numero;
 extern std::int16_t score;
 
-// The main window. Its controls and the binding of their events to the
-// handlers below are laid out in jeu.ui.
-class TForm1 : public platform::TForm, public Ui::TForm1
+// The main window. Its controls, and the binding of their events to the
+// handlers below by name, are laid out in jeu_layout.cpp.
+class TForm1 : public platform::TForm
 {
-    Q_OBJECT
-
 public:
-    explicit TForm1(QWidget *parent = nullptr);
+    static const platform::FormLayout layout;
 
-public slots:
+    TForm1();
+
     void FormCreate();
     void NouveauClick();
     void validClick();
     void aideClick();
+
+    platform::TLabel *const nombre1;
+    platform::TLabel *const nombre2;
+    platform::TLabel *const nombre3;
+    platform::TLabel *const nombre4;
+    platform::TLabel *const est;
+    platform::TLabel *const Label1;
+    platform::TComboBox *const rep1;
+    platform::TComboBox *const rep2;
+    platform::TButton *const valid;
+    platform::TButton *const Nouveau;
+    platform::TButton *const aide;
+    platform::TComboBox *const rep3;
 };
 
 extern TForm1 *Form1;

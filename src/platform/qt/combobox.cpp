@@ -1,15 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The ORMEL authors
 #include "combobox.h"
-
-#include "fontsize.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMultiMap>
 
-namespace platform {
+namespace platform::qt {
 
-TComboBox::TComboBox(QWidget *parent)
+ComboBox::ComboBox(QWidget *parent)
     : QComboBox(parent)
 {
     setEditable(true);
@@ -22,26 +22,26 @@ TComboBox::TComboBox(QWidget *parent)
     // Whatever puts a text in the field (a choice from the list, the program)
     // makes it the base that further typing extends.
     connect(lineEdit(), &QLineEdit::textChanged, this, [this](const QString &text) { m_typed = text; });
-    connect(lineEdit(), &QLineEdit::textEdited, this, &TComboBox::complete);
+    connect(lineEdit(), &QLineEdit::textEdited, this, &ComboBox::complete);
 }
 
-void TComboBox::setText(const String &text)
+void ComboBox::setFieldText(const QString &text)
 {
     setCurrentIndex(-1);
     setEditText(text);
 }
 
-void TComboBox::appendItem(const String &item)
+void ComboBox::appendItem(const String &item)
 {
     // Qt chooses the first entry of an empty list and shows it in the field.
     const QString text = currentText();
     const int chosen = currentIndex();
-    addItem(item);
+    addItem(QString::fromStdString(item));
     setCurrentIndex(chosen);
     setEditText(text);
 }
 
-void TComboBox::complete(const QString &edited)
+void ComboBox::complete(const QString &edited)
 {
     QLineEdit *field = lineEdit();
     const bool grewAtEnd = edited.size() > m_typed.size()
@@ -59,7 +59,7 @@ void TComboBox::complete(const QString &edited)
     m_typed = edited;
 }
 
-bool TComboBox::eventFilter(QObject *watched, QEvent *event)
+bool ComboBox::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == lineEdit() && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
@@ -69,21 +69,21 @@ bool TComboBox::eventFilter(QObject *watched, QEvent *event)
     return QComboBox::eventFilter(watched, event);
 }
 
-void TComboBox::showEvent(QShowEvent *event)
+void ComboBox::showEvent(QShowEvent *event)
 {
     QComboBox::showEvent(event);
     // Whoever shows the box may fill in its line just after; read the line
     // once they are done.
-    QMetaObject::invokeMethod(this, &TComboBox::describeLine, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &ComboBox::describeLine, Qt::QueuedConnection);
 }
 
-void TComboBox::focusInEvent(QFocusEvent *event)
+void ComboBox::focusInEvent(QFocusEvent *event)
 {
     describeLine();
     QComboBox::focusInEvent(event);
 }
 
-void TComboBox::describeLine()
+void ComboBox::describeLine()
 {
     // A description set from outside says what to do with the box.
     if (accessibleDescription() != m_described)
@@ -109,14 +109,4 @@ void TComboBox::describeLine()
     setAccessibleDescription(m_described);
 }
 
-int TComboBox::fontPixelSize() const
-{
-    return platform::fontPixelSize(this);
-}
-
-void TComboBox::setFontPixelSize(int pixels)
-{
-    platform::setFontPixelSize(this, pixels);
-}
-
-} // namespace platform
+} // namespace platform::qt

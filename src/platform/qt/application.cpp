@@ -1,7 +1,15 @@
-#include "application.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The ORMEL authors
+#include "platform/application.h"
 
+#include "window.h"
+
+#include <QApplication>
 #include <QIcon>
 #include <QIconEngine>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace platform {
 
@@ -57,12 +65,47 @@ private:
     QIcon m_icon;
 };
 
+// Qt gives up with an abort when no window system can be reached (no X
+// server, no Wayland compositor, or no plugin for the one there is). The
+// pupil or the teacher who started the program from a terminal gets a plain
+// sentence instead, and the program ends with a failure status.
+QtMessageHandler qtHandler = nullptr;
+
+void giveUpWithoutWindowSystem(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtFatalMsg) {
+        if (qtHandler)
+            qtHandler(type, context, message);
+        else
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+        return;
+    }
+    std::fputs("ormel : impossible d'ouvrir la fenêtre du programme : aucun affichage "
+               "graphique utilisable (X11 ou Wayland) n'a été trouvé.\n",
+               stderr);
+    std::_Exit(EXIT_FAILURE);
+}
+
 } // namespace
 
-TApplication::TApplication(char *programPath)
-    : m_argv{programPath, nullptr}
-    , m_qt(m_argc, m_argv)
+struct TApplication::Toolkit
 {
+    explicit Toolkit(char *programPath)
+        : argv{programPath, nullptr}
+        , qt(argc, argv)
+    {
+    }
+
+    int argc = 1;
+    char *argv[2];
+    QApplication qt;
+};
+
+TApplication::TApplication(char *programPath)
+{
+    qtHandler = qInstallMessageHandler(giveUpWithoutWindowSystem);
+    m_toolkit = std::make_unique<Toolkit>(programPath);
+    qInstallMessageHandler(qtHandler);
 }
 
 TApplication::~TApplication() = default;
@@ -74,8 +117,11 @@ void TApplication::initialize()
 
 int TApplication::run()
 {
-    if (m_mainForm)
-        m_mainForm->show();
+    if (!m_forms.empty()) {
+        auto &main = static_cast<qt::Window &>(m_forms.front()->window());
+        main.setEndsApplication(true);
+        main.show();
+    }
     // The application's icon comes only now. Qt gives every window it creates
     // the application's icon first and its own one after, so an icon given
     // earlier would have its four pictures decoded and sent to the X server
@@ -83,7 +129,7 @@ int TApplication::run()
     // the event loop runs, hence the deferred pictures: the first window to
     // show them is the first message box.
     QApplication::setWindowIcon(QIcon(new ApplicationIconEngine));
-    return m_qt.exec();
+    return QApplication::exec();
 }
 
 } // namespace platform

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The ORMEL authors
+#include "label.h"
+
+#include <algorithm>
+
+namespace platform::qt {
+
+Label::Label(QWidget *parent)
+    : QLabel(parent)
+{
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setAutoFillBackground(true);
+    setTextFormat(Qt::PlainText);
+}
+
+void Label::setCaption(const String &caption)
+{
+    const QString text = QString::fromStdString(caption);
+    setText(text);
+    // A wrapped label keeps its width; any other one fits its text, the
+    // italic overhang of its last letter included.
+    if (wordWrap())
+        return;
+    const QFontMetrics metrics = fontMetrics();
+    const int width = text.isEmpty()
+        ? 0
+        : std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).right() + 1);
+    resize(width, metrics.height());
+}
+
+} // namespace platform::qt
