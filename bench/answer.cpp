@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The ORMEL authors
+//
 // Answer benchmark: the CPU time that one answer costs, from the click on
 // "Valider" through the message box (closed with Enter as soon as it shows)
 // to the next question on the window. Drives the real window headless, on

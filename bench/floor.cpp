@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The ORMEL authors
+//
 // The floor of the start-up benchmark: the least a Qt Widgets program must do
 // to show ORMEL's window as it opens. The same frame (a scroll area of
 // 602 x 374 at 192,114), the same fonts and the same twelve controls at the

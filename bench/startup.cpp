@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The ORMEL authors
+//
 // Start-up benchmark: runs programs in turn on the X server named by DISPLAY
 // and measures, from outside and without their help, for each run:
 //  - the time from the start of the process to the map of its window, seen

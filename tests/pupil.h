@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The ORMEL authors
+//
 // What the tests do as a pupil would: type into a field, and read and close
 // the message boxes that the program opens.
 #pragma once

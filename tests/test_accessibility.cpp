@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The ORMEL authors
+//
 // What a screen reader finds in the window, through Qt's accessibility
 // interfaces: every control with a name, a role and, where the role does not
 // say it, a description of what to do; the number labels as they show; the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The ORMEL authors
+//
 // The choice box: a list in the order given, nothing chosen at start,
 // completion that keeps the pupil's letters, and Enter that changes nothing.
 #include "platform/qt/combobox.h"

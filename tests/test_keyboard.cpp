@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The ORMEL authors
+//
 // The whole exercise with the keyboard alone: Tab from control to control,
 // Space or Enter on a button, the list opened with F4 or Alt+Down and an entry
 // chosen with the arrows and Enter, or the expression typed, and the messages

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The ORMEL authors
+//
 // The message box through which the program speaks to the pupil.
 #include "platform/messagebox.h"
 #include "pupil.h"

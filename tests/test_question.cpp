@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The ORMEL authors
+//
 // Putting a question on the window: the shown box, the word "est" and the
 // numbers in their labels, for every kind, and what the next question clears.
 #include "pupil.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The ORMEL authors
+//
 // A long random session on the real window: thousands of pupil actions over
 // many series, with every message answered and the window's state checked
 // after each action against what the pupil should see. Every run with the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The ORMEL authors
+//
 // A series of ten questions as the pupil plays it: judging, the corrected
 // sentence, the score, help, and a second series.
 #include "platform/random.h"

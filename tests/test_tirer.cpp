@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The ORMEL authors
+//
 // The twelve expressions and the drawing of a question.
 #include "platform/random.h"
 #include "quiz/jeu.h"

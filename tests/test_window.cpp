@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The ORMEL authors
+//
 // The main window as the pupil finds it at start.
 #include "quiz_rules.h"
 #include "window.h"
