@@ -6,6 +6,8 @@
 // which order a sentence reads them, and what each message says.
 #pragma once
 
+#include "quiz/jeu.h"
+
 #include <QString>
 
 #include <array>
@@ -60,6 +62,15 @@ inline std::pair<int, int> sentenceNumbers(int kind, int n)
     case 3: case 8: case 12: return {n, s};
     default: return {s, n}; // 4, 7, 11
     }
+}
+
+// Sets the question as a draw of (kind, n) would, without drawing.
+inline void setQuestion(int kind, int n)
+{
+    sorte = static_cast<std::int16_t>(kind);
+    valeur = static_cast<std::int16_t>(n);
+    valeurDouble = static_cast<std::int16_t>(2 * n);
+    valeurCarre = static_cast<std::int16_t>(n * n);
 }
 
 const QString rightAnswer = QStringLiteral("Bonne réponse");

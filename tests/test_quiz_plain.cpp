@@ -62,10 +62,7 @@ void TestQuizPlain::everyQuestionReadsAsItsSentence()
             // What the pupil left in the box must go with the next question.
             boxOfGroup(rules::groupOf(kind))->setText("reste");
             effacer();
-            sorte = static_cast<std::int16_t>(kind);
-            valeur = static_cast<std::int16_t>(n);
-            valeurDouble = static_cast<std::int16_t>(2 * n);
-            valeurCarre = static_cast<std::int16_t>(n * n);
+            rules::setQuestion(kind, n);
             afficher();
 
             const QByteArray where = QStringLiteral("kind %1, n %2").arg(kind).arg(n).toUtf8();

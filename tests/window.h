@@ -10,6 +10,7 @@
 #include "platform/qt/label.h"
 #include "platform/qt/window.h"
 #include "quiz/jeu.h"
+#include "quiz_rules.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -54,10 +55,7 @@ inline void closeMainWindow()
 inline void putQuestion(int kind, int n)
 {
     effacer();
-    sorte = static_cast<std::int16_t>(kind);
-    valeur = static_cast<std::int16_t>(n);
-    valeurDouble = static_cast<std::int16_t>(2 * n);
-    valeurCarre = static_cast<std::int16_t>(n * n);
+    rules::setQuestion(kind, n);
     afficher();
     QCoreApplication::processEvents();
 }
