@@ -1,10 +1,13 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The ORMEL authors
+#
 # Installs the build into a scratch tree, as a package would, and checks what a
 # desktop needs to list and start the program: exactly the expected files, icons
 # of the size their folder says, and a desktop entry and AppStream metainfo
 # that the freedesktop validators accept.
 #
 # cmake -DBUILD_DIR=... -DSTAGE=... -DAPP_ID=... -DDESKTOP_FILE_VALIDATE=...
-#       -DAPPSTREAMCLI=... -P check_install.cmake
+#       -DAPPSTREAMCLI=... -DHOMEPAGE_URL=... -P check_install.cmake
 
 foreach(tool IN ITEMS DESKTOP_FILE_VALIDATE APPSTREAMCLI)
     if(NOT EXISTS "${${tool}}")
@@ -19,6 +22,9 @@ execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${
 set(icon_sizes 16 22 24 32 48 64 128 256)
 set(expected
     usr/bin/ormel
+    usr/share/doc/ormel/changelog.gz
+    usr/share/doc/ormel/copyright
+    usr/share/man/man1/ormel.1.gz
     usr/share/applications/${APP_ID}.desktop
     usr/share/metainfo/${APP_ID}.metainfo.xml
     usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg)
@@ -56,6 +62,22 @@ if(NOT remarks STREQUAL "")
 endif()
 
 # validate-tree checks the metainfo and that the desktop entry it launches is
-# installed beside it. Offline: the screenshot's address is not fetched.
-execute_process(COMMAND "${APPSTREAMCLI}" validate-tree --no-net --explain "${STAGE}"
+# installed beside it. Offline: the screenshot's address is not fetched. Until
+# the project has a homepage the metainfo names none: AppStream 1.0 warns about
+# that, and the warning is kept as a remark rather than a failure. (Older
+# AppStream, as in Debian 12, neither warns nor knows the tag: it is asked on
+# an empty tree first.)
+set(overrides "")
+if(NOT HOMEPAGE_URL)
+    set(empty "${STAGE}-empty")
+    file(MAKE_DIRECTORY "${empty}")
+    execute_process(COMMAND "${APPSTREAMCLI}" validate-tree --no-net
+                            --override=url-homepage-missing=info "${empty}"
+                    RESULT_VARIABLE unknown OUTPUT_QUIET ERROR_QUIET)
+    file(REMOVE_RECURSE "${empty}")
+    if(NOT unknown)
+        set(overrides --override=url-homepage-missing=info)
+    endif()
+endif()
+execute_process(COMMAND "${APPSTREAMCLI}" validate-tree --no-net --explain ${overrides} "${STAGE}"
                 COMMAND_ERROR_IS_FATAL ANY)
