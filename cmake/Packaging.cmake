@@ -50,8 +50,16 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ORMEL_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-wayland, fonts-liberation")
 
-# The program is installed without its symbols, as in Debian's own packages.
+# The program is installed without its symbols, as in Debian's own packages,
+# and, as dh_strip does, without the .comment and .note sections, which say
+# only which compiler made it.
 set(CPACK_STRIP_FILES ON)
+install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+        execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/ormel\"
+                        COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
 
 # Debian's files beside the program: the licence in Debian's machine-readable
 # form, and the changelog of this (native) package, compressed as Debian asks.
@@ -59,7 +67,7 @@ configure_file(data/debian/changelog.in changelog @ONLY)
 add_custom_command(OUTPUT changelog.gz
                    COMMAND gzip -9nkf changelog
                    DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/changelog VERBATIM)
-add_custom_target(changelog ALL DEPENDS changelog.gz)
+add_custom_target(package_changelog ALL DEPENDS changelog.gz)
 install(FILES data/debian/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
