@@ -70,5 +70,11 @@ add_custom_command(OUTPUT changelog.gz
 add_custom_target(package_changelog ALL DEPENDS changelog.gz)
 install(FILES data/debian/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# Until the project has a homepage, lintian's run of the AppStream validator
+# fails on the one remark that test_install accepts: the file says why.
+if(ORMEL_HOMEPAGE_REMARK)
+    install(FILES data/debian/lintian-overrides RENAME ormel
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides)
+endif()
 
 include(CPack)

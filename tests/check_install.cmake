@@ -7,7 +7,7 @@
 # that the freedesktop validators accept.
 #
 # cmake -DBUILD_DIR=... -DSTAGE=... -DAPP_ID=... -DDESKTOP_FILE_VALIDATE=...
-#       -DAPPSTREAMCLI=... -DHOMEPAGE_URL=... -P check_install.cmake
+#       -DAPPSTREAMCLI=... -DHOMEPAGE_REMARK=ON|OFF -P check_install.cmake
 
 foreach(tool IN ITEMS DESKTOP_FILE_VALIDATE APPSTREAMCLI)
     if(NOT EXISTS "${${tool}}")
@@ -31,6 +31,9 @@ set(expected
 foreach(size IN LISTS icon_sizes)
     list(APPEND expected usr/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
+if(HOMEPAGE_REMARK)
+    list(APPEND expected usr/share/lintian/overrides/ormel)
+endif()
 list(SORT expected)
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE "${STAGE}" "${STAGE}/*")
 list(SORT installed)
@@ -62,22 +65,11 @@ if(NOT remarks STREQUAL "")
 endif()
 
 # validate-tree checks the metainfo and that the desktop entry it launches is
-# installed beside it. Offline: the screenshot's address is not fetched. Until
-# the project has a homepage the metainfo names none: AppStream 1.0 warns about
-# that, and the warning is kept as a remark rather than a failure. (Older
-# AppStream, as in Debian 12, neither warns nor knows the tag: it is asked on
-# an empty tree first.)
+# installed beside it. Offline: the screenshot's address is not fetched. The one
+# remark accepted is the missing homepage, until the project has one.
 set(overrides "")
-if(NOT HOMEPAGE_URL)
-    set(empty "${STAGE}-empty")
-    file(MAKE_DIRECTORY "${empty}")
-    execute_process(COMMAND "${APPSTREAMCLI}" validate-tree --no-net
-                            --override=url-homepage-missing=info "${empty}"
-                    RESULT_VARIABLE unknown OUTPUT_QUIET ERROR_QUIET)
-    file(REMOVE_RECURSE "${empty}")
-    if(NOT unknown)
-        set(overrides --override=url-homepage-missing=info)
-    endif()
+if(HOMEPAGE_REMARK)
+    set(overrides --override=url-homepage-missing=info)
 endif()
 execute_process(COMMAND "${APPSTREAMCLI}" validate-tree --no-net --explain ${overrides} "${STAGE}"
                 COMMAND_ERROR_IS_FATAL ANY)
