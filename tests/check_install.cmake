@@ -1,10 +1,13 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The ORMEL authors
+#
 # Installs the build into a scratch tree, as a package would, and checks what a
 # desktop needs to list and start the program: exactly the expected files, icons
 # of the size their folder says, and a desktop entry and AppStream metainfo
 # that the freedesktop validators accept.
 #
 # cmake -DBUILD_DIR=... -DSTAGE=... -DAPP_ID=... -DDESKTOP_FILE_VALIDATE=...
-#       -DAPPSTREAMCLI=... -P check_install.cmake
+#       -DAPPSTREAMCLI=... -DHOMEPAGE_REMARK=ON|OFF -P check_install.cmake
 
 foreach(tool IN ITEMS DESKTOP_FILE_VALIDATE APPSTREAMCLI)
     if(NOT EXISTS "${${tool}}")
@@ -19,12 +22,18 @@ execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${
 set(icon_sizes 16 22 24 32 48 64 128 256)
 set(expected
     usr/bin/ormel
+    usr/share/doc/ormel/changelog.gz
+    usr/share/doc/ormel/copyright
+    usr/share/man/man1/ormel.1.gz
     usr/share/applications/${APP_ID}.desktop
     usr/share/metainfo/${APP_ID}.metainfo.xml
     usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg)
 foreach(size IN LISTS icon_sizes)
     list(APPEND expected usr/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
+if(HOMEPAGE_REMARK)
+    list(APPEND expected usr/share/lintian/overrides/ormel)
+endif()
 list(SORT expected)
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE "${STAGE}" "${STAGE}/*")
 list(SORT installed)
@@ -56,6 +65,11 @@ if(NOT remarks STREQUAL "")
 endif()
 
 # validate-tree checks the metainfo and that the desktop entry it launches is
-# installed beside it. Offline: the screenshot's address is not fetched.
-execute_process(COMMAND "${APPSTREAMCLI}" validate-tree --no-net --explain "${STAGE}"
+# installed beside it. Offline: the screenshot's address is not fetched. The one
+# remark accepted is the missing homepage, until the project has one.
+set(overrides "")
+if(HOMEPAGE_REMARK)
+    set(overrides --override=url-homepage-missing=info)
+endif()
+execute_process(COMMAND "${APPSTREAMCLI}" validate-tree --no-net --explain ${overrides} "${STAGE}"
                 COMMAND_ERROR_IS_FATAL ANY)

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The ORMEL authors
+//
 // Closing the window ends the program, whatever the pupil was doing.
 //
 // This runs the real program on an X server and closes its window the way a
@@ -8,7 +11,9 @@
 // box on the way out.
 //
 // It needs an X server (the build runs it under xvfb-run) and the program's
-// path in ORMEL_PROGRAM.
+// path in ORMEL_PROGRAM. The test keeps one connection to the server from the
+// first row to the last: an X server that loses its last client resets, and a
+// connection made while it does would fail.
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QTest>
@@ -72,9 +77,11 @@ public:
         return false;
     }
 
-    // Windows mapped since the last call, without waiting.
+    // Windows mapped since the last call, without waiting. The round trip
+    // first brings in every event of what the server has done until now.
     int mappedSoFar()
     {
+        std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
         int mapped = 0;
         while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection)) {
             mapped += (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
@@ -181,9 +188,19 @@ class TestClose : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void closingEndsTheProgram_data();
     void closingEndsTheProgram();
+
+private:
+    std::unique_ptr<Display> m_display;
 };
+
+void TestClose::initTestCase()
+{
+    m_display = std::make_unique<Display>();
+    QVERIFY2(m_display->ok(), "no X server");
+}
 
 void TestClose::closingEndsTheProgram_data()
 {
@@ -204,8 +221,8 @@ void TestClose::closingEndsTheProgram()
 
     const QString program = qEnvironmentVariable("ORMEL_PROGRAM");
     QVERIFY2(!program.isEmpty(), "ORMEL_PROGRAM names no program");
-    Display display;
-    QVERIFY2(display.ok(), "no X server");
+    Display &display = *m_display;
+    display.mappedSoFar(); // forget what earlier rows left behind
 
     QProcess ormel;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The ORMEL authors
 """Prints what a screen reader finds in a running ORMEL window.
 
 Walks the AT-SPI tree of the application named by the first argument
