@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QIcon>
 #include <QIconEngine>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -94,11 +96,18 @@ struct TApplication::Toolkit
         : argv{programPath, nullptr}
         , qt(argc, argv)
     {
+        // ORMEL speaks French whatever the desktop's language: what Qt shows
+        // of its own (the field's context menu, names of keys, standard
+        // buttons) comes from Qt's French translation. Without that file the
+        // program runs all the same, with Qt's English.
+        if (french.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(&french);
     }
 
     int argc = 1;
     char *argv[2];
     QApplication qt;
+    QTranslator french;
 };
 
 TApplication::TApplication(char *programPath)

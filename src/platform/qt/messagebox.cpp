@@ -2,11 +2,78 @@
 // SPDX-FileCopyrightText: 2026 The ORMEL authors
 #include "platform/messagebox.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QMoveEvent>
+#include <QShowEvent>
+#include <QScreen>
+#include <QWindow>
 
 namespace platform {
+
+namespace {
+
+// A box in the middle of the screen, its frame included. Qt centres a box
+// without a parent by the box alone, before the window manager has framed
+// it, so that the frame then hangs above the middle by the height of its
+// title bar. This box is placed by its outer size: with the frame of the
+// windows already framed until the window manager has framed it, then with
+// its own. On Wayland the compositor places windows itself.
+class CentredBox final : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event); // sizes the box and places it
+        if (!event->spontaneous())
+            centre(framedWindowMargins());
+    }
+
+    void moveEvent(QMoveEvent *event) override
+    {
+        QMessageBox::moveEvent(event);
+        // The window manager has framed the box: its own frame may differ
+        // from that of the other windows.
+        const QMargins own = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+        if (!own.isNull() && own != m_frame)
+            centre(own);
+    }
+
+private:
+    // The frame that the window manager gives the windows it has framed.
+    QMargins framedWindowMargins() const
+    {
+        for (const QWidget *top : QApplication::topLevelWidgets()) {
+            if (top != this && top->isVisible() && top->windowHandle()) {
+                const QMargins margins = top->windowHandle()->frameMargins();
+                if (!margins.isNull())
+                    return margins;
+            }
+        }
+        return {};
+    }
+
+    void centre(const QMargins &frame)
+    {
+        m_frame = frame;
+        const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+        if (!screen)
+            return;
+        const QRect area = screen->availableGeometry();
+        const QSize outer = size().grownBy(frame);
+        const QPoint outerTopLeft(area.x() + (area.width() - outer.width()) / 2,
+                                  area.y() + (area.height() - outer.height()) / 2);
+        setGeometry(QRect(outerTopLeft + QPoint(frame.left(), frame.top()), size()));
+    }
+
+    QMargins m_frame;
+};
+
+} // namespace
 
 String titleFromProgramFile(const String &path)
 {
@@ -20,7 +87,7 @@ String titleFromProgramFile(const String &path)
 void showMessage(const String &text)
 {
     // No parent: the box opens in the middle of the screen, not of the window.
-    QMessageBox box(QMessageBox::NoIcon,
+    CentredBox box(QMessageBox::NoIcon,
                     QString::fromStdString(titleFromProgramFile(
                         QCoreApplication::applicationFilePath().toStdString())),
                     QString::fromStdString(text), QMessageBox::Ok);

@@ -7,8 +7,8 @@
 #include "label.h"
 #include "platform/form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QIcon>
 #include <algorithm>
 #include <vector>
@@ -35,7 +35,8 @@ QFont toQFont(const Font &font)
 }
 
 // Builds one control in the client area, as the layout describes it.
-QWidget *buildControl(const ControlLayout &layout, QWidget *client, TForm &form, TControl *&control)
+QWidget *buildControl(const ControlLayout &layout, QWidget *client, TForm &form, Window &window,
+                      TControl *&control)
 {
     QWidget *widget = nullptr;
     switch (layout.kind) {
@@ -77,7 +78,10 @@ QWidget *buildControl(const ControlLayout &layout, QWidget *client, TForm &form,
     if (!layout.onClick.empty()) {
         if (auto *button = qobject_cast<QAbstractButton *>(widget))
             QObject::connect(button, &QAbstractButton::clicked, button,
-                             [&form, handler = layout.onClick] { form.dispatch(handler); });
+                             [&form, &window, handler = layout.onClick] {
+                                 form.dispatch(handler);
+                                 window.settleFocus();
+                             });
     }
     return widget;
 }
@@ -106,7 +110,7 @@ Window::Window(const FormLayout &layout, TForm &form)
     QRect extent;
     for (const ControlLayout &controlLayout : layout.controls) {
         TControl *control = nullptr;
-        QWidget *widget = buildControl(controlLayout, client, form, control);
+        QWidget *widget = buildControl(controlLayout, client, form, *this, control);
         m_controls.emplace(controlLayout.name, control);
         extent |= widget->geometry();
         if (controlLayout.tabOrder >= 0)
@@ -117,6 +121,10 @@ Window::Window(const FormLayout &layout, TForm &form)
               [](const auto &a, const auto &b) { return a.first < b.first; });
     for (std::size_t i = 1; i < tabStops.size(); ++i)
         QWidget::setTabOrder(tabStops[i - 1].second, tabStops[i].second);
+    for (const auto &[order, widget] : tabStops) {
+        m_tabStops.push_back(widget);
+        widget->installEventFilter(this);
+    }
     setWidget(client);
 }
 
@@ -128,16 +136,92 @@ TControl *Window::control(std::string_view name) const
 
 bool Window::event(QEvent *event)
 {
-    // Not every desktop hands the activation back to the window that a closed
-    // box blocked; without it no control would have the focus, and a pupil
-    // on the keyboard could not go on.
-    if (event->type() == QEvent::WindowUnblocked && isVisible() && !isMinimized())
-        activateWindow();
+    switch (event->type()) {
+    case QEvent::WindowUnblocked:
+        // Not every desktop hands the activation back to the window that a
+        // closed box blocked; without it no control would have the focus, and
+        // a pupil on the keyboard could not go on.
+        if (isVisible() && !isMinimized())
+            activateWindow();
+        break;
+    case QEvent::WindowActivate:
+        // A click on the blocked window makes it active under some Wayland
+        // compositors, and the keys would then go nowhere: the box takes the
+        // activation back. X11 window managers keep it on the box themselves.
+        if (QWidget *box = QApplication::activeModalWidget(); box && box != this)
+            box->activateWindow();
+        break;
+    default:
+        break;
+    }
     return QScrollArea::event(event);
+}
+
+bool Window::eventFilter(QObject *watched, QEvent *event)
+{
+    // ShowToParent and HideToParent come only when a control itself is shown
+    // or hidden, not when the whole window is.
+    if (event->type() == QEvent::ShowToParent) {
+        m_lastShown = static_cast<QWidget *>(watched);
+        settleSoon();
+    }
+    return QScrollArea::eventFilter(watched, event);
+}
+
+bool Window::focusNextPrevChild(bool next)
+{
+    // Qt moves the focus on to the next control in the chain as soon as the
+    // focused one is hidden, before the change is over and whatever the
+    // change then shows: the rule settles it once, afterwards.
+    if (QWidget *focused = QApplication::focusWidget(); focused && isAncestorOf(focused) && !focused->isVisible()) {
+        settleSoon();
+        return true;
+    }
+    return QScrollArea::focusNextPrevChild(next);
+}
+
+void Window::settleSoon()
+{
+    if (m_settlePending)
+        return;
+    m_settlePending = true;
+    QMetaObject::invokeMethod(this, [this] {
+        if (m_settlePending)
+            settleFocus();
+    }, Qt::QueuedConnection);
+}
+
+void Window::settleFocus()
+{
+    m_settlePending = false;
+    QWidget *target = m_lastShown;
+    m_lastShown = nullptr;
+    if (!target || !target->isVisibleTo(this)) {
+        target = nullptr;
+        if (QWidget *focused = focusWidget(); focused && focused->isVisibleTo(this))
+            return;
+        const auto shown = std::find_if(m_tabStops.begin(), m_tabStops.end(),
+                                        [this](QWidget *stop) { return stop->isVisibleTo(this); });
+        if (shown != m_tabStops.end())
+            target = *shown;
+    }
+    // In a window that is not active (a box has just closed and the desktop
+    // has not yet given the window back), this only names the control that
+    // takes the focus once the window is active.
+    if (target)
+        target->setFocus(Qt::OtherFocusReason);
 }
 
 void Window::closeEvent(QCloseEvent *event)
 {
+    // The pupil answers the open box first: the window stays until then, on
+    // every desktop (X11 window managers hold the request back themselves;
+    // Wayland compositors pass it on).
+    if (QWidget *box = QApplication::activeModalWidget(); box && box != this) {
+        event->ignore();
+        box->activateWindow();
+        return;
+    }
     QScrollArea::closeEvent(event);
     if (event->isAccepted() && m_endsApplication)
         QCoreApplication::quit();
