@@ -125,19 +125,15 @@ void TestKeyboard::tabGoesThroughTheShownControls()
     QFETCH(QString, box);
     QFETCH(QStringList, tabOrder);
 
-    // Space on "Nouvelle série" hides it; the focus moves on to the next
-    // control shown, never stays on a hidden one.
+    // Space on "Nouvelle série" hides it; the focus goes to the control that
+    // the change showed last, the question's choice box, never stays on a
+    // hidden one.
     QVERIFY(press(Qt::Key_Space));
     QCOMPARE(numero, 1);
-    QCOMPARE(QApplication::focusWidget(), qt(Form1->aide));
+    QCOMPARE(QApplication::focusWidget(), shownBox());
 
     // Put up a question of the wanted group, as the next one would come.
-    sorte = static_cast<std::int16_t>(kind);
-    valeur = 5;
-    valeurDouble = 10;
-    valeurCarre = 25;
-    effacer();
-    afficher();
+    putQuestion(kind, 5);
     QVERIFY(tabTo(window()->findChild<QWidget *>(box)));
 
     // Tab goes round the shown controls in order; Shift+Tab goes back.
@@ -249,7 +245,7 @@ void TestKeyboard::wholeSeriesWithKeysAlone()
             expected << rules::correctedSentence(sorte, qt(Form1->nombre3)->text(), qt(Form1->nombre4)->text());
 
         // "Valider" with Space and with Enter in turn. After its message the
-        // focus is back on it, ready for the next question.
+        // focus is on a shown control of the window, ready for what comes.
         QVERIFY(tabTo(qt(Form1->valid)));
         QVERIFY(press(question % 2 ? Qt::Key_Space : Qt::Key_Return));
         QVERIFY(QTest::qWaitForWindowActive(window()));
@@ -265,7 +261,8 @@ void TestKeyboard::wholeSeriesWithKeysAlone()
     QCOMPARE(numero, 11);
 
     // "Valider" hid itself while it had the focus: the focus went on to a
-    // shown control, from which Tab reaches "Nouvelle série" for a new series.
+    // shown control, from which Tab reaches "Nouvelle série" for a new series
+    // (test_focus says which).
     QVERIFY(qt(Form1->valid)->isHidden());
     QVERIFY(tabTo(qt(Form1->Nouveau)));
     QVERIFY(press(Qt::Key_Space));

@@ -69,8 +69,9 @@ QWidget *buildControl(const ControlLayout &layout, QWidget *client, TForm &form,
     widget->setGeometry(layout.left, layout.top, layout.width, layout.height);
     if (layout.font)
         widget->setFont(toQFont(*layout.font));
-    if (!layout.visible)
-        widget->setHidden(true);
+    // Shown or hidden explicitly, so that showing the window later does not
+    // count as showing its controls one by one.
+    widget->setVisible(layout.visible);
     if (!layout.accessibleName.empty())
         widget->setAccessibleName(toQString(layout.accessibleName));
     if (!layout.accessibleDescription.empty())
@@ -159,9 +160,10 @@ bool Window::event(QEvent *event)
 
 bool Window::eventFilter(QObject *watched, QEvent *event)
 {
-    // ShowToParent and HideToParent come only when a control itself is shown
-    // or hidden, not when the whole window is.
-    if (event->type() == QEvent::ShowToParent) {
+    // ShowToParent comes when a control itself is shown, not when the window
+    // shows its controls with itself (all were shown or hidden explicitly).
+    if (event->type() == QEvent::ShowToParent
+        && std::find(m_tabStops.begin(), m_tabStops.end(), watched) != m_tabStops.end()) {
         m_lastShown = static_cast<QWidget *>(watched);
         settleSoon();
     }
