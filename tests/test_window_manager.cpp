@@ -140,9 +140,11 @@ void TestWindowManager::boxKeepsTheKeyboardAfterAClickOnTheWindow()
     const xcb_window_t box = boxOpened();
     QVERIFY(box != XCB_WINDOW_NONE);
 
-    // A click on « Aide » in the blocked window opens nothing, and Return
-    // still reaches the box.
+    // A click on « Aide » in the blocked window opens nothing, and once the
+    // window manager has had its say, Return still reaches the box.
+    m_desktop->forgetEvents();
     m_desktop->click(m_desktop->clientRect(m_main).topLeft() + aideCentre);
+    QVERIFY(m_desktop->waitActivated(box));
     QVERIFY(answerWithReturn(box));
     QCOMPARE(m_desktop->managed(), QList<xcb_window_t>{m_main});
 }

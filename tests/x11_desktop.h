@@ -103,6 +103,36 @@ public:
         return waitUntil([&] { return active() == window; });
     }
 
+    // Forgets what the window manager said so far, for waitActivated().
+    void forgetEvents()
+    {
+        while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection))
+            std::free(event);
+    }
+
+    // Waits until the window manager says again which window is active, and
+    // it is this one: after a click, the last word of the window manager
+    // and of the program on where the keyboard goes.
+    bool waitActivated(xcb_window_t window)
+    {
+        const xcb_atom_t activeAtom = atom("_NET_ACTIVE_WINDOW");
+        const QDeadlineTimer deadline(hangMs);
+        bool said = false;
+        for (;;) {
+            while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection)) {
+                if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY)
+                    said |= reinterpret_cast<xcb_property_notify_event_t *>(event)->atom == activeAtom;
+                std::free(event);
+            }
+            if (said && active() == window)
+                return true;
+            if (deadline.hasExpired() || !ok())
+                return false;
+            pollfd fd{xcb_get_file_descriptor(m_connection), POLLIN, 0};
+            poll(&fd, 1, int(qMin<qint64>(deadline.remainingTime(), 100)));
+        }
+    }
+
     QString title(xcb_window_t window) { return QString::fromUtf8(property(window, "_NET_WM_NAME", "UTF8_STRING")); }
 
     // The window's client area and its outer rectangle with the frame, on
