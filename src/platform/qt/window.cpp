@@ -147,10 +147,13 @@ bool Window::event(QEvent *event)
         break;
     case QEvent::WindowActivate:
         // A click on the blocked window makes it active under some Wayland
-        // compositors, and the keys would then go nowhere: the box takes the
-        // activation back. X11 window managers keep it on the box themselves.
+        // compositors, and the keys would then go nowhere: the box asks for
+        // the activation back (a compositor may refuse: sway, by default,
+        // only marks the box urgent). X11 window managers keep it on the box
+        // themselves. Qt asks for the window's own activation meanwhile: the
+        // box asks last.
         if (QWidget *box = QApplication::activeModalWidget(); box && box != this)
-            box->activateWindow();
+            QMetaObject::invokeMethod(box, [box] { box->activateWindow(); }, Qt::QueuedConnection);
         break;
     default:
         break;
