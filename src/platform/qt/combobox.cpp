@@ -43,6 +43,8 @@ void ComboBox::appendItem(const String &item)
 
 void ComboBox::complete(const QString &edited)
 {
+    if (m_completing)
+        return;
     QLineEdit *field = lineEdit();
     const bool grewAtEnd = edited.size() > m_typed.size()
         && field->cursorPosition() == edited.size() && !field->hasSelectedText();
@@ -54,8 +56,12 @@ void ComboBox::complete(const QString &edited)
     const QString completion = itemText(entry).mid(edited.size());
     if (completion.isEmpty())
         return;
-    field->setText(edited + completion);
-    field->setSelection(field->text().size(), -completion.size());
+    // Only the proposed end is added, after the pupil's letters, and selected
+    // backwards: a screen reader reads the new words once, not the whole line.
+    m_completing = true;
+    field->insert(completion);
+    field->cursorBackward(true, int(completion.size()));
+    m_completing = false;
     m_typed = edited;
 }
 

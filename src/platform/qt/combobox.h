@@ -43,6 +43,7 @@ private:
 
     // What the pupil has typed, without the completion offered after it.
     QString m_typed;
+    bool m_completing = false;
 
     // The description given to the box, and the one it shows with its line.
     QString m_instruction;
