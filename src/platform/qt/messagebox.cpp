@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QMoveEvent>
 #include <QShowEvent>
 #include <QScreen>
 #include <QWindow>
@@ -33,14 +32,16 @@ protected:
             centre(framedWindowMargins());
     }
 
-    void moveEvent(QMoveEvent *event) override
+    bool event(QEvent *event) override
     {
-        QMessageBox::moveEvent(event);
-        // The window manager has framed the box: its own frame may differ
-        // from that of the other windows.
-        const QMargins own = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-        if (!own.isNull() && own != m_frame)
-            centre(own);
+        // Once active, the box has been framed: its own frame may differ
+        // from that of the other windows (no resize handle, say).
+        if (event->type() == QEvent::WindowActivate && windowHandle()) {
+            const QMargins own = windowHandle()->frameMargins();
+            if (!own.isNull() && own != m_frame)
+                centre(own);
+        }
+        return QMessageBox::event(event);
     }
 
 private:
