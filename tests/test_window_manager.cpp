@@ -50,7 +50,10 @@ private:
     [[nodiscard]] xcb_window_t boxOpened();
     [[nodiscard]] bool answerWithReturn(xcb_window_t box);
 
-    QString output() { return QString::fromLocal8Bit(m_ormel.readAllStandardOutput() + m_ormel.readAllStandardError()); }
+    QString output()
+    {
+        return QString::fromLocal8Bit(m_ormel.readAllStandardOutput() + m_ormel.readAllStandardError());
+    }
 
     std::unique_ptr<x11::Desktop> m_desktop;
     QProcess m_ormel;
