@@ -46,9 +46,13 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ORMEL_PACKAGE_MAINTAINER}")
 #   libqt6gui6, which the executable links to);
 # - fonts-liberation: fontconfig draws the window's "Times New Roman" face with
 #   Liberation Serif, which has the same metrics, so the texts fit the fixed
-#   layout.
+#   layout;
+# - qt6-translations-l10n: Qt's French translation (qtbase_fr.qm), loaded at
+#   start so that Qt's own texts (the field's context menu, names of keys) are
+#   French whatever the desktop's language; without it the program runs with
+#   Qt's English.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-wayland, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-wayland, fonts-liberation, qt6-translations-l10n")
 
 # The program is installed without its symbols, as in Debian's own packages,
 # and, as dh_strip does, without the .comment and .note sections, which say
