@@ -1,0 +1,189 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The ORMEL authors
+
+// A drop-down list of entries with a text field the pupil may also type into,
+// built as an editable combobox with a listbox popup (the WAI-ARIA combobox
+// pattern, list closed while typing, inline completion).
+//
+// It behaves like the desktop's box:
+// - the entries keep the order in which they were added; none is chosen at
+//   first;
+// - typing at the end of the field completes it from the first entry that
+//   begins with what was typed, whatever the letter case, while the typed
+//   letters keep their own; the completion stands selected after the caret;
+// - Enter in the field changes nothing; F4 and Alt+Down open the list, the
+//   arrows move in it, Enter takes the entry, Esc, F4 or Alt+Up close it and
+//   change nothing; with the list closed, Down and Up take the next or the
+//   previous entry;
+// - everything the pupil types stays text: it only ever goes into the field's
+//   value, never into the page as HTML.
+class ComboBox {
+  // name: the control's name, also the element's id; label: its accessible
+  // name.
+  constructor(name) {
+    this.element = document.createElement('div');
+    this.element.className = 'combobox';
+    this.element.id = name;
+
+    this.field = document.createElement('input');
+    this.field.type = 'text';
+    this.field.id = name + '-field';
+    this.field.autocomplete = 'off';
+    this.field.spellcheck = false;
+    this.field.setAttribute('autocapitalize', 'off');
+    this.field.setAttribute('role', 'combobox');
+    this.field.setAttribute('aria-autocomplete', 'inline');
+    this.field.setAttribute('aria-expanded', 'false');
+    this.field.setAttribute('aria-controls', name + '-list');
+
+    // The arrow opens the list with the mouse; the keyboard has F4 and
+    // Alt+Down, so the arrow is no tab stop.
+    this.arrow = document.createElement('span');
+    this.arrow.className = 'arrow';
+    this.arrow.setAttribute('aria-hidden', 'true');
+
+    this.list = document.createElement('ul');
+    this.list.id = name + '-list';
+    this.list.className = 'listbox';
+    this.list.setAttribute('role', 'listbox');
+    this.list.hidden = true;
+
+    this.element.append(this.field, this.arrow, this.list);
+
+    // What the pupil typed, without the completion offered after it.
+    this.typed = '';
+    // The entry last taken from the list, -1 when the field holds anything
+    // else; the highlighted entry while the list is open.
+    this.chosen = -1;
+    this.active = -1;
+
+    this.field.addEventListener('input', (event) => this.edited(event));
+    this.field.addEventListener('keydown', (event) => this.keyDown(event));
+    this.field.addEventListener('blur', () => this.close());
+    // The field keeps the focus while the list is used with the mouse.
+    this.arrow.addEventListener('mousedown', (event) => {
+      event.preventDefault();
+      this.field.focus();
+      if (this.list.hidden) this.open(); else this.close();
+    });
+    this.list.addEventListener('mousedown', (event) => event.preventDefault());
+    this.list.addEventListener('click', (event) => {
+      const option = event.target.closest('[role="option"]');
+      if (option) this.take(Number(option.dataset.index));
+    });
+  }
+
+  setLabel(label) {
+    this.field.setAttribute('aria-label', label);
+    this.list.setAttribute('aria-label', label);
+  }
+
+  get text() {
+    return this.field.value;
+  }
+
+  // Replaces the field's content; no entry stays chosen. The list stays.
+  set text(text) {
+    this.field.value = text;
+    this.typed = text;
+    this.chosen = -1;
+  }
+
+  get items() {
+    return Array.from(this.list.children, (option) => option.textContent);
+  }
+
+  // Adds an entry at the end of the list, leaving the field as it is.
+  appendItem(text) {
+    const option = document.createElement('li');
+    const index = this.list.children.length;
+    option.id = `${this.list.id}-${index}`;
+    option.dataset.index = String(index);
+    option.setAttribute('role', 'option');
+    option.setAttribute('aria-selected', 'false');
+    option.textContent = text;
+    this.list.append(option);
+  }
+
+  edited(event) {
+    this.chosen = -1;
+    const value = this.field.value;
+    const grewAtEnd = value.length > this.typed.length
+      && this.field.selectionStart === value.length && this.field.selectionEnd === value.length;
+    this.typed = value;
+    // An input method composing a letter has not typed it yet.
+    if (!grewAtEnd || event.isComposing) return;
+    const entry = this.items.find((item) => startsWithAnyCase(item, value));
+    if (entry === undefined || entry.length === value.length) return;
+    this.field.value = value + entry.slice(value.length);
+    this.field.setSelectionRange(value.length, this.field.value.length, 'backward');
+  }
+
+  keyDown(event) {
+    const key = event.key;
+    const open = !this.list.hidden;
+    const alt = event.altKey && !event.ctrlKey && !event.metaKey;
+    const plain = !event.altKey && !event.ctrlKey && !event.metaKey;
+    let handled = true;
+    if ((key === 'F4' && plain) || (alt && (key === 'ArrowDown' || key === 'ArrowUp'))) {
+      if (open) this.close(); else if (key !== 'ArrowUp') this.open();
+    } else if (key === 'Enter') {
+      if (open && this.active >= 0) this.take(this.active);
+    } else if (key === 'Escape' && plain) {
+      if (open) this.close(); else handled = false;
+    } else if ((key === 'ArrowDown' || key === 'ArrowUp') && plain) {
+      const step = key === 'ArrowDown' ? 1 : -1;
+      if (open) {
+        this.highlight(clamp(this.active + step, 0, this.list.children.length - 1));
+      } else {
+        const next = this.chosen + step;
+        if (next >= 0 && next < this.list.children.length) this.take(next);
+      }
+    } else {
+      handled = false;
+    }
+    if (handled) event.preventDefault();
+  }
+
+  open() {
+    if (this.list.children.length === 0) return;
+    this.list.hidden = false;
+    this.field.setAttribute('aria-expanded', 'true');
+    this.highlight(this.chosen >= 0 ? this.chosen : 0);
+  }
+
+  close() {
+    if (this.list.hidden) return;
+    this.list.hidden = true;
+    this.field.setAttribute('aria-expanded', 'false');
+    this.field.removeAttribute('aria-activedescendant');
+    this.active = -1;
+  }
+
+  highlight(index) {
+    Array.from(this.list.children).forEach((option, i) => {
+      option.setAttribute('aria-selected', String(i === index));
+    });
+    this.active = index;
+    this.field.setAttribute('aria-activedescendant', this.list.children[index].id);
+  }
+
+  // Puts the entry into the field, as a pick from the list does.
+  take(index) {
+    this.close();
+    this.text = this.list.children[index].textContent;
+    this.chosen = index;
+    this.field.setSelectionRange(this.field.value.length, this.field.value.length);
+  }
+}
+
+// Whether text begins with prefix, letter case aside; accents count.
+function startsWithAnyCase(text, prefix) {
+  if (prefix.length > text.length) return false;
+  const head = text.slice(0, prefix.length);
+  return head.toLowerCase() === prefix.toLowerCase() || head.toUpperCase() === prefix.toUpperCase();
+}
+
+function clamp(value, low, high) {
+  return Math.min(Math.max(value, low), high);
+}

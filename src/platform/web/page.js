@@ -1,0 +1,234 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The ORMEL authors
+
+// The page's side of the platform: the window's area and its controls, the
+// modal message box, and the clicks that reach the program. The program calls
+// these functions (through EM_JS) with a control's number, the order in which
+// it was added. Texts go into the page as text only, never as HTML.
+const ormelPage = {
+  form: null,
+  controls: [],
+  // Set while a click's handler runs, a message box included: the program
+  // takes one click at a time, as on the desktop.
+  busy: false,
+  descriptionsDue: false,
+
+  // The window's area, size and font; its caption is the page's title.
+  createForm(caption, width, height) {
+    document.title = caption;
+    this.form = document.getElementById('form');
+    this.form.replaceChildren();
+    this.form.style.width = `${width}px`;
+    this.form.style.height = `${height}px`;
+  },
+
+  setFont(control, family, pixels, bold, italic) {
+    const element = control < 0 ? this.form : this.controls[control].element;
+    element.style.fontFamily = `"${family}"`;
+    element.style.fontSize = `${pixels}px`;
+    element.style.fontWeight = bold ? 'bold' : 'normal';
+    element.style.fontStyle = italic ? 'italic' : 'normal';
+  },
+
+  // kind: 'label', 'combobox' or 'button'. Returns the control's number.
+  addControl(kind, name, left, top, width, height, text, visible, tabOrder) {
+    let control;
+    if (kind === 'combobox') {
+      control = new ComboBox(name);
+      control.text = text;
+      control.field.tabIndex = tabOrder + 1;
+      control.field.addEventListener('focus', () => this.describeLine(control));
+    } else {
+      const element = document.createElement(kind === 'button' ? 'button' : 'span');
+      element.id = name;
+      element.textContent = text;
+      if (kind === 'button') {
+        element.type = 'button';
+        element.tabIndex = tabOrder + 1;
+        element.addEventListener('click', () => this.click(control));
+      }
+      control = { element };
+    }
+    control.kind = kind;
+    control.number = this.controls.length;
+    control.tabOrder = tabOrder;
+    control.element.classList.add('control', kind);
+    const style = control.element.style;
+    style.left = `${left}px`;
+    style.top = `${top}px`;
+    // A label takes the size of its caption, unless it wraps within its width.
+    if (kind !== 'label') {
+      style.width = `${width}px`;
+      style.height = `${height}px`;
+    }
+    control.element.hidden = !visible;
+    this.controls.push(control);
+    // The reading order is the window's, top to bottom and left to right;
+    // the tab order is the layout's, through tabindex.
+    const after = this.controls.find((other) => other !== control
+      && (other.top > top || (other.top === top && other.left > left)));
+    this.form.insertBefore(control.element, after ? after.element : null);
+    control.top = top;
+    control.left = left;
+    return control.number;
+  },
+
+  setWordWrap(control, width) {
+    const element = this.controls[control].element;
+    element.classList.add('wrap');
+    element.style.width = `${width}px`;
+  },
+
+  // The accessible name and description that the layout gives a control.
+  setAccessible(control, name, description) {
+    const target = this.focusTarget(this.controls[control]);
+    if (name) {
+      if (this.controls[control].setLabel) this.controls[control].setLabel(name);
+      else target.setAttribute('aria-label', name);
+    }
+    this.controls[control].instruction = description;
+    this.describe(this.controls[control], description);
+  },
+
+  // A description is read from a hidden element, which every browser and
+  // screen reader supports.
+  describe(control, text) {
+    const target = this.focusTarget(control);
+    if (!control.description) {
+      control.description = document.createElement('span');
+      control.description.id = `${control.element.id}-description`;
+      control.description.hidden = true;
+      control.element.append(control.description);
+      target.setAttribute('aria-describedby', control.description.id);
+    }
+    control.description.textContent = text;
+  },
+
+  focusTarget(control) {
+    return control.field || control.element;
+  },
+
+  setVisible(control, visible) {
+    const element = this.controls[control].element;
+    if (element.hidden === !visible) return;
+    // A hidden control gives the focus to the next control shown, so that a
+    // pupil on the keyboard is never left on nothing.
+    const hadFocus = !visible && element.contains(document.activeElement);
+    element.hidden = !visible;
+    if (hadFocus) this.focusNext(this.controls[control]);
+    this.describeLinesSoon();
+  },
+
+  setCaption(control, text) {
+    this.controls[control].element.textContent = text;
+    this.describeLinesSoon();
+  },
+
+  text(control) {
+    return this.controls[control].text;
+  },
+
+  setText(control, text) {
+    this.controls[control].text = text;
+  },
+
+  appendItem(control, text) {
+    this.controls[control].appendItem(text);
+  },
+
+  tabStops() {
+    return this.controls.filter((control) => control.kind !== 'label')
+      .sort((a, b) => a.tabOrder - b.tabOrder);
+  },
+
+  // The first control shown in tab order after the given one, round the end.
+  focusNext(control) {
+    const stops = this.tabStops();
+    const from = stops.indexOf(control);
+    for (let step = 1; step <= stops.length; ++step) {
+      const next = stops[(from + step) % stops.length];
+      if (!next.element.hidden) {
+        this.focusTarget(next).focus();
+        return;
+      }
+    }
+  },
+
+  // The first control shown in tab order takes the focus, as in a window
+  // that opens.
+  focusFirst() {
+    const first = this.tabStops().find((control) => !control.element.hidden);
+    if (first) this.focusTarget(first).focus();
+  },
+
+  // A box that stands in a line of text describes itself with that line, its
+  // own place left blank ("16 … 4"), after the description that says what
+  // to do with it. Done once the program has finished putting up a question.
+  describeLinesSoon() {
+    if (this.descriptionsDue) return;
+    this.descriptionsDue = true;
+    queueMicrotask(() => {
+      this.descriptionsDue = false;
+      for (const control of this.controls) {
+        if (control.kind === 'combobox' && !control.element.hidden) this.describeLine(control);
+      }
+    });
+  },
+
+  describeLine(box) {
+    const top = box.element.offsetTop;
+    const bottom = top + box.element.offsetHeight;
+    const words = [{ left: box.element.offsetLeft, text: '…' }];
+    for (const control of this.controls) {
+      const element = control.element;
+      const text = element.textContent.trim();
+      const middle = element.offsetTop + element.offsetHeight / 2;
+      if (control.kind === 'label' && !element.hidden && text && middle >= top && middle < bottom) {
+        words.push({ left: element.offsetLeft, text });
+      }
+    }
+    let described = box.instruction || '';
+    if (words.length > 1) {
+      const sentence = words.sort((a, b) => a.left - b.left).map((word) => word.text).join(' ');
+      described = described ? `${described} : ${sentence}` : sentence;
+    }
+    this.describe(box, described);
+  },
+
+  // A click runs the program's handler; a click that comes while a handler
+  // is still running (its message box open) is not taken.
+  click(control) {
+    if (this.busy) return;
+    this.busy = true;
+    const done = () => { this.busy = false; };
+    ccall('ormel_click', null, ['number'], [control.number], { async: true }).then(done, (error) => {
+      done();
+      throw error;
+    });
+  },
+
+  // The modal message box: one OK button, its default and its escape. The
+  // page behind it takes no click and no key while it is open. Resolves once
+  // the pupil has closed it.
+  showMessage(title, text) {
+    const box = document.getElementById('message');
+    box.querySelector('.title').textContent = title;
+    box.querySelector('.text').textContent = text;
+    box.showModal();
+    return new Promise((resolve) => box.addEventListener('close', resolve, { once: true }));
+  },
+
+  setUpMessageBox() {
+    const box = document.getElementById('message');
+    const close = () => box.close();
+    box.querySelector('.close').addEventListener('click', close);
+    box.querySelector('.ok').addEventListener('click', close);
+    // Enter anywhere in the box answers OK, as the default button does.
+    box.addEventListener('keydown', (event) => {
+      if (event.key === 'Enter') {
+        event.preventDefault();
+        close();
+      }
+    });
+  },
+};
