@@ -12,6 +12,12 @@ const ormelPage = {
   // takes one click at a time, as on the desktop.
   busy: false,
   descriptionsDue: false,
+  // The script that holds the program, as the page loaded it.
+  script: document.currentScript ? document.currentScript.src : 'ormel.js',
+
+  programFile() {
+    return new URL(this.script, document.baseURI).pathname;
+  },
 
   // The window's area, size and font; its caption is the page's title.
   createForm(caption, width, height) {
