@@ -26,6 +26,17 @@ const ormelPage = {
     this.form.replaceChildren();
     this.form.style.width = `${width}px`;
     this.form.style.height = `${height}px`;
+    // Tab goes round the window's controls, from the last back to the first,
+    // as in the desktop window; the browser's own keys still leave the page.
+    this.form.addEventListener('keydown', (event) => {
+      if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey) return;
+      const shown = this.tabStops().filter((control) => !control.element.hidden);
+      const ends = event.shiftKey ? [shown[0], shown[shown.length - 1]] : [shown[shown.length - 1], shown[0]];
+      if (shown.length > 0 && ends[0].element.contains(event.target)) {
+        event.preventDefault();
+        this.focusTarget(ends[1]).focus();
+      }
+    });
   },
 
   setFont(control, family, pixels, bold, italic) {
@@ -93,7 +104,7 @@ const ormelPage = {
       else target.setAttribute('aria-label', name);
     }
     this.controls[control].instruction = description;
-    this.describe(this.controls[control], description);
+    if (description) this.describe(this.controls[control], description);
   },
 
   // A description is read from a hidden element, which every browser and

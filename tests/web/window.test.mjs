@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The ORMEL authors
+//
+// The window as the pupil finds it when the page opens.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { expressions, openQuiz, useBrowser, windowState } from './ormel.mjs';
+
+const context = useBrowser();
+
+// The layout's order. Labels take the size of their caption; their place is
+// where it grows from.
+const layout = [
+  { name: 'nombre1', left: 136, top: 128, text: ' ', visible: true },
+  { name: 'nombre2', left: 448, top: 128, text: '', visible: true },
+  { name: 'nombre3', left: 328, top: 128, text: ' ', visible: true },
+  { name: 'nombre4', left: 416, top: 128, text: ' ', visible: true },
+  { name: 'est', left: 376, top: 128, text: 'est', visible: false },
+  { name: 'Label1', left: 136, top: 64, width: 167, height: 40, text: 'Chaque série comporte 10 questions.', visible: true },
+  { name: 'rep1', left: 200, top: 120, width: 217, height: 31, text: ' ', visible: false, tag: 'DIV' },
+  { name: 'rep2', left: 200, top: 120, width: 217, height: 31, text: ' ', visible: false, tag: 'DIV' },
+  { name: 'valid', left: 248, top: 240, width: 105, height: 33, text: 'Valider', visible: false, tag: 'BUTTON' },
+  { name: 'Nouveau', left: 144, top: 24, width: 145, height: 33, text: 'Nouvelle série', visible: true, tag: 'BUTTON' },
+  { name: 'aide', left: 328, top: 24, width: 145, height: 33, text: 'Aide', visible: true, tag: 'BUTTON' },
+  { name: 'rep3', left: 120, top: 120, width: 193, height: 31, text: '', visible: false, tag: 'DIV' },
+];
+
+// Each control's box relative to the window's area, measured shown.
+async function geometry(page, name) {
+  return page.evaluate((id) => {
+    const element = document.getElementById(id);
+    const hidden = element.hidden;
+    element.hidden = false;
+    const area = document.getElementById('form').getBoundingClientRect();
+    const box = element.getBoundingClientRect();
+    element.hidden = hidden;
+    return { left: box.left - area.left, top: box.top - area.top, width: box.width, height: box.height,
+      tag: element.tagName };
+  }, name);
+}
+
+test('the page has its title, language and description', async () => {
+  const { page, done } = await openQuiz(context);
+  assert.equal(await page.title(), 'ORMEL');
+  assert.equal(await page.$eval('html', (html) => html.lang), 'fr');
+  const description = await page.$eval('meta[name="description"]', (meta) => meta.content);
+  assert.match(description, /double.*moitié.*carré.*racine carrée/);
+  const manifest = await page.$eval('link[rel="manifest"]', (link) => link.href);
+  const response = await page.evaluate((url) => fetch(url).then((r) => r.json()), manifest);
+  assert.equal(response.name, 'ORMEL');
+  assert.equal(response.lang, 'fr');
+  assert.ok(response.icons.some((icon) => icon.sizes === '256x256'));
+  await done();
+});
+
+test('every control stands at its place, with its text and visibility at start', async () => {
+  const { page, done } = await openQuiz(context);
+  const state = await windowState(page);
+  for (const control of layout) {
+    const box = await geometry(page, control.name);
+    assert.ok(Math.abs(box.left - control.left) <= 1, `${control.name} left ${box.left}`);
+    assert.ok(Math.abs(box.top - control.top) <= 1, `${control.name} top ${box.top}`);
+    if (control.width) {
+      assert.ok(Math.abs(box.width - control.width) <= 1, `${control.name} width ${box.width}`);
+      assert.ok(Math.abs(box.height - control.height) <= 1, `${control.name} height ${box.height}`);
+    }
+    if (control.tag) assert.equal(box.tag, control.tag, control.name);
+    assert.equal(state.visible[control.name], control.visible, `${control.name} visible`);
+    const text = control.name.startsWith('rep') ? state.texts[control.name] : state.captions[control.name];
+    assert.equal(text, control.text, `${control.name} text`);
+  }
+  const area = await page.$eval('#form', (form) => [form.offsetWidth, form.offsetHeight]);
+  assert.deepEqual(area, [602, 374]);
+  await done();
+});
+
+test('the window shows Liberation Serif for Times New Roman, 21 px italic, the series line 17 px bold italic', async () => {
+  const { page, done } = await openQuiz(context);
+  const fonts = await page.evaluate(() => ['Nouveau', 'aide', 'rep1-field', 'nombre1', 'Label1'].map((id) => {
+    const style = getComputedStyle(document.getElementById(id));
+    return [id, style.fontFamily, style.fontSize, style.fontStyle, style.fontWeight];
+  }));
+  for (const [id, family, size, style, weight] of fonts) {
+    assert.equal(family, '"Times New Roman"', id);
+    assert.equal(style, 'italic', id);
+    assert.deepEqual([size, weight], id === 'Label1' ? ['17px', '700'] : ['21px', '400'], id);
+  }
+  // The faces come from the page's own fonts, whatever the device has.
+  const loaded = await page.evaluate(() => [...document.fonts].filter((face) => face.status === 'loaded')
+    .map((face) => `${face.family} ${face.style} ${face.weight}`).sort());
+  assert.deepEqual(loaded, ['Times New Roman italic bold', 'Times New Roman italic normal']);
+  await done();
+});
+
+test('the series line wraps onto two lines within its width', async () => {
+  const { page, done } = await openQuiz(context);
+  const lines = await page.$eval('#Label1', (label) => {
+    const range = document.createRange();
+    range.selectNodeContents(label);
+    return new Set([...range.getClientRects()].map((rect) => Math.round(rect.top))).size;
+  });
+  assert.equal(lines, 2);
+  const box = await geometry(page, 'Label1');
+  assert.ok(box.height <= 40);
+  await done();
+});
+
+test('each choice box lists its four expressions in order, none chosen', async () => {
+  const { page, done } = await openQuiz(context);
+  for (const group of [1, 2, 3]) {
+    const options = await page.$$eval(`#rep${group} [role="option"]`,
+      (items) => items.map((item) => [item.textContent, item.getAttribute('aria-selected')]));
+    assert.deepEqual(options, expressions.slice(4 * group - 3, 4 * group + 1).map((text) => [text, 'false']));
+  }
+  await done();
+});
+
+test('the focus starts on « Nouvelle série », and Tab goes to « Aide » and back', async () => {
+  const { page, done } = await openQuiz(context);
+  assert.equal((await windowState(page)).focus, 'Nouveau');
+  await page.keyboard.press('Tab');
+  assert.equal((await windowState(page)).focus, 'aide');
+  await page.keyboard.press('Tab');
+  assert.equal((await windowState(page)).focus, 'Nouveau');
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('Tab');
+  await page.keyboard.up('Shift');
+  assert.equal((await windowState(page)).focus, 'aide');
+  await done();
+});
+
+test('a screen narrower than the window scrolls it, every control in its place', async () => {
+  const { page, done } = await openQuiz(context, { width: 360, height: 640 });
+  const scroll = await page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.clientWidth]);
+  assert.ok(scroll[0] >= 602 && scroll[1] === 360, `scroll width ${scroll}`);
+  for (const control of layout) {
+    const box = await geometry(page, control.name);
+    assert.ok(Math.abs(box.left - control.left) <= 1 && Math.abs(box.top - control.top) <= 1, control.name);
+  }
+  await done();
+});
+
+test('a denser screen or the browser\'s zoom keeps the layout in CSS pixels', async () => {
+  const { page, done } = await openQuiz(context);
+  await page.setViewport({ width: 602, height: 374, deviceScaleFactor: 2 });
+  const box = await geometry(page, 'valid');
+  assert.deepEqual([box.left, box.top, box.width, box.height], [248, 240, 105, 33]);
+  await done();
+});
