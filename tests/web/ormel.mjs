@@ -139,9 +139,10 @@ export async function messageOpen(page) {
 // Closes the message box with OK and gives the next message, or null once the
 // program has no more to say.
 export async function closeMessage(page) {
+  const shown = await page.evaluate(() => ormelPage.messagesShown);
   await page.click('#message .ok');
-  await page.waitForFunction(() => document.getElementById('message').open || !ormelPage.busy,
-    { timeout: 10000 });
+  await page.waitForFunction((count) => ormelPage.messagesShown > count || !ormelPage.busy,
+    { timeout: 10000 }, shown);
   return page.evaluate(() => {
     const box = document.getElementById('message');
     return box.open ? box.querySelector('.text').textContent : null;

@@ -11,6 +11,7 @@ const ormelPage = {
   // Set while a click's handler runs, a message box included: the program
   // takes one click at a time, as on the desktop.
   busy: false,
+  messagesShown: 0,
   descriptionsDue: false,
   // The script that holds the program, as the page loaded it.
   script: document.currentScript ? document.currentScript.src : 'ormel.js',
@@ -232,6 +233,7 @@ const ormelPage = {
     box.querySelector('.title').textContent = title;
     box.querySelector('.text').textContent = text;
     box.showModal();
+    ++this.messagesShown;
     return new Promise((resolve) => box.addEventListener('close', resolve, { once: true }));
   },
 
@@ -249,3 +251,5 @@ const ormelPage = {
     });
   },
 };
+
+ormelPage.setUpMessageBox();

@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The ORMEL authors
+//
+// A series: judging with the exact messages, the score, the buttons that swap,
+// and the two help texts.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import {
+  boxOf, chooseFromList, clickAndRead, correction, expressions, kindShown, messages, openQuiz,
+  putQuestion, seed, setField, useBrowser, windowState,
+} from './ormel.mjs';
+
+const context = useBrowser();
+
+// A question put up within a running series, as the next one would come.
+async function startWith(page, kind, n) {
+  await seed(page, 1);
+  assert.deepEqual(await clickAndRead(page, 'Nouveau'), []);
+  await putQuestion(page, kind, n);
+}
+
+const answers = [
+  // kind, n, what the pupil leaves in the box, the message
+  [1, 5, 'est le double de', messages.right],
+  [1, 5, 'est le carré de', 'Non, la phrase correcte est : 10 est le double de 5'],
+  [10, 5, 'Le carré de', 'Non, la phrase correct est : Le double de 5 est 10'],
+  [10, 5, 'Le double de', messages.right],
+  [6, -7, '', 'Non, la phrase correcte est : -14 a pour moitié -7'],
+  [12, -1, 'le carré de', 'Non, la phrase correct est : Le carré de -1 est 1'],
+  [2, 3, 'est la moitie de', 'Non, la phrase correcte est : 3 est la moitié de 6'],
+  [2, 3, 'est la moitié de ', 'Non, la phrase correcte est : 3 est la moitié de 6'],
+  [2, 3, ' est la moitié de', 'Non, la phrase correcte est : 3 est la moitié de 6'],
+  [7, 4, 'a pour racine carrée', messages.right],
+  [11, 20, 'La racine carrée de', messages.right],
+];
+
+for (const [kind, n, answer, message] of answers) {
+  test(`kind ${kind} with ${n}, answer ${JSON.stringify(answer)}`, async () => {
+    const { page, done } = await openQuiz(context);
+    await startWith(page, kind, n);
+    await setField(page, boxOf(kind), answer);
+    assert.deepEqual(await clickAndRead(page, 'valid'), [message]);
+    // The next question has come up in its place, its box empty.
+    const next = await windowState(page);
+    assert.equal(next.visible.valid, true);
+    assert.equal(next.texts[boxOf(kindShown(next))], '');
+    await done();
+  });
+}
+
+test('the judging message comes while the question and the answer are still shown', async () => {
+  const { page, done } = await openQuiz(context);
+  await startWith(page, 4, -3);
+  await chooseFromList(page, 'rep1', 0);
+  await page.click('#valid');
+  await page.waitForFunction(() => document.getElementById('message').open);
+  const state = await windowState(page);
+  assert.equal(state.message, 'Non, la phrase correcte est : 9 est le carré de -3');
+  assert.equal(state.texts.rep1, expressions[1]);
+  assert.deepEqual([state.captions.nombre1, state.captions.nombre2], ['9', '-3']);
+  await page.click('#message .ok');
+  await done();
+});
+
+// Plays a whole seeded series, answering right where right says so, and
+// gives what was said at the end.
+async function playSeries(page, right) {
+  const said = [];
+  for (let question = 1; question <= 10; ++question) {
+    const state = await windowState(page);
+    assert.equal(state.visible.valid, true, `question ${question} shown`);
+    const kind = kindShown(state);
+    const wanted = right(question) ? expressions[kind] : '';
+    if (wanted) await chooseFromList(page, boxOf(kind), (kind - 1) % 4);
+    const expected = right(question) ? messages.right : correction(kind, state.captions);
+    const heard = await clickAndRead(page, 'valid');
+    assert.equal(heard[0], expected, `question ${question}`);
+    said.push(...heard.slice(1));
+  }
+  return said;
+}
+
+for (const [name, right, score] of [
+  ['all right', () => true, 10],
+  ['none right', () => false, 0],
+  ['every other right', (question) => question % 2 === 1, 5],
+]) {
+  test(`a seeded series, ${name}, ends with the score ${score}`, async () => {
+    const { page, done } = await openQuiz(context);
+    await seed(page, 2024);
+    assert.deepEqual(await clickAndRead(page, 'Nouveau'), []);
+    assert.deepEqual(await playSeries(page, right), [messages.score(score)]);
+    const end = await windowState(page);
+    assert.equal(end.visible.valid, false);
+    assert.equal(end.visible.Nouveau, true);
+    // The tenth question stays in view, with the pupil's last answer.
+    const kind = kindShown(end);
+    assert.equal(end.texts[boxOf(kind)], right(10) ? expressions[kind] : '');
+    await done();
+  });
+}
+
+test('the same seed gives the same series', async () => {
+  const series = [];
+  for (let run = 0; run < 2; ++run) {
+    const { page, done } = await openQuiz(context);
+    await seed(page, 77);
+    await clickAndRead(page, 'Nouveau');
+    const kinds = [];
+    for (let question = 1; question <= 10; ++question) {
+      const state = await windowState(page);
+      kinds.push([kindShown(state), state.captions]);
+      await clickAndRead(page, 'valid');
+    }
+    series.push(kinds);
+    await done();
+  }
+  assert.deepEqual(series[0], series[1]);
+});
+
+test('a second series starts afresh and counts only its own answers', async () => {
+  const { page, done } = await openQuiz(context);
+  await seed(page, 5);
+  await clickAndRead(page, 'Nouveau');
+  assert.deepEqual(await playSeries(page, () => true), [messages.score(10)]);
+  assert.deepEqual(await clickAndRead(page, 'Nouveau'), []);
+  const state = await windowState(page);
+  assert.equal(state.visible.Nouveau, false);
+  assert.equal(['rep1', 'rep2', 'rep3'].filter((box) => state.visible[box]).length, 1);
+  assert.deepEqual(await playSeries(page, (question) => question <= 3), [messages.score(3)]);
+  await done();
+});
+
+test('help before, during and after a series', async () => {
+  const { page, done } = await openQuiz(context);
+  assert.deepEqual(await clickAndRead(page, 'aide'), [messages.helpWaiting]);
+  await seed(page, 9);
+  await clickAndRead(page, 'Nouveau');
+  const before = await windowState(page);
+  assert.deepEqual(await clickAndRead(page, 'aide'), [messages.helpSeries]);
+  assert.deepEqual(await windowState(page), before);
+  await playSeries(page, () => false);
+  assert.deepEqual(await clickAndRead(page, 'aide'), [messages.helpWaiting]);
+  await done();
+});
