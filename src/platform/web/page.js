@@ -83,11 +83,13 @@ const ormelPage = {
     this.controls.push(control);
     // The reading order is the window's, top to bottom and left to right;
     // the tab order is the layout's, through tabindex.
-    const after = this.controls.find((other) => other !== control
-      && (other.top > top || (other.top === top && other.left > left)));
-    this.form.insertBefore(control.element, after ? after.element : null);
-    control.top = top;
-    control.left = left;
+    Object.assign(control, { left, top, height });
+    // Controls whose heights overlap stand in one line, read left to right.
+    const before = (a, b) => (a.top < b.top + b.height && b.top < a.top + a.height
+      ? a.left < b.left : a.top < b.top);
+    const next = this.controls.filter((other) => before(control, other))
+      .reduce((first, other) => (!first || before(other, first) ? other : first), null);
+    this.form.insertBefore(control.element, next ? next.element : null);
     return control.number;
   },
 
