@@ -50,7 +50,12 @@ export async function serve(root, port = 0) {
     }
   });
   await new Promise((resolve) => server.listen(port, '127.0.0.1', resolve));
-  return { server, url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+  const close = () => {
+    server.close();
+    // The browser keeps its connections open: they go too.
+    server.closeAllConnections();
+  };
+  return { server, url: `http://127.0.0.1:${server.address().port}/`, close };
 }
 
 // A fresh headless Chromium with its own empty profile, kept off the network.

@@ -90,10 +90,16 @@ export function useBrowser() {
   return context;
 }
 
+// A page of its own, with no cache, storage or service worker of another.
+export async function newPage(context) {
+  const isolated = await context.browser.createBrowserContext();
+  return isolated.newPage();
+}
+
 // Opens the quiz in a new page, as a pupil does, and waits until it is
 // ready. Gives the page and the errors its console has shown.
 export async function openQuiz(context, { width = 602, height = 374 } = {}) {
-  const page = await context.browser.newPage();
+  const page = await newPage(context);
   const errors = watchConsole(page);
   await page.setViewport({ width, height });
   await page.goto(context.server.url, { waitUntil: 'load' });
@@ -101,7 +107,7 @@ export async function openQuiz(context, { width = 602, height = 374 } = {}) {
   await page.evaluate(() => document.fonts.ready);
   return { page, errors, done: async () => {
     assert.deepEqual(errors, [], 'errors in the console');
-    await page.close();
+    await page.browserContext().close();
   } };
 }
 

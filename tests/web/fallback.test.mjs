@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The ORMEL authors
+//
+// A browser without WebAssembly, or a program that does not arrive, gets a
+// plain French message instead of a blank page.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { watchConsole } from './browser.mjs';
+import { newPage, useBrowser } from './ormel.mjs';
+
+const context = useBrowser();
+
+async function fallbackShown(page) {
+  await page.waitForFunction(() => !document.getElementById('fallback').hidden, { timeout: 20000 });
+  return page.evaluate(() => ({
+    message: document.getElementById('fallback').textContent,
+    formHidden: document.getElementById('form').hidden,
+  }));
+}
+
+const cases = [
+  ['no WebAssembly in the browser', (page) => page.evaluateOnNewDocument(() => { delete window.WebAssembly; }),
+    /il lui faut WebAssembly/],
+  ['the program file missing', (page) => abort(page, /ormel\.wasm$/), /n'a pas pu se charger/],
+  ['the script missing', (page) => abort(page, /ormel\.js$/), /n'a pas pu se charger/],
+];
+
+async function abort(page, pattern) {
+  await page.setRequestInterception(true);
+  page.on('request', (request) => (pattern.test(request.url()) ? request.abort() : request.continue()));
+}
+
+for (const [name, breakIt, expected] of cases) {
+  test(`${name}: a French message says so`, async () => {
+    const page = await newPage(context);
+    // The failure is wanted here: its errors in the console are expected.
+    const errors = watchConsole(page);
+    await breakIt(page);
+    await page.goto(context.server.url);
+    const shown = await fallbackShown(page);
+    assert.match(shown.message, expected);
+    assert.equal(shown.formHidden, true);
+    assert.ok(errors.length > 0);
+    await page.browserContext().close();
+  });
+}
