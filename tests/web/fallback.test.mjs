@@ -5,7 +5,6 @@
 // plain French message instead of a blank page.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { watchConsole } from './browser.mjs';
 import { newPage, useBrowser } from './ormel.mjs';
 
 const context = useBrowser();
@@ -22,25 +21,27 @@ const cases = [
   ['no WebAssembly in the browser', (page) => page.evaluateOnNewDocument(() => { delete window.WebAssembly; }),
     /il lui faut WebAssembly/],
   ['the program file missing', (page) => abort(page, /ormel\.wasm$/), /n'a pas pu se charger/],
-  ['the script missing', (page) => abort(page, /ormel\.js$/), /n'a pas pu se charger/],
+  ['the program file damaged', (page) => intercept(page, /ormel\.wasm$/,
+    (request) => request.respond({ status: 200, contentType: 'application/wasm', body: 'pas du code' })),
+  /n'a pas pu se charger/],
 ];
 
-async function abort(page, pattern) {
+async function intercept(page, pattern, answer) {
   await page.setRequestInterception(true);
-  page.on('request', (request) => (pattern.test(request.url()) ? request.abort() : request.continue()));
+  page.on('request', (request) => (pattern.test(request.url()) ? answer(request) : request.continue()));
 }
+
+const abort = (page, pattern) => intercept(page, pattern, (request) => request.abort());
 
 for (const [name, breakIt, expected] of cases) {
   test(`${name}: a French message says so`, async () => {
     const page = await newPage(context);
-    // The failure is wanted here: its errors in the console are expected.
-    const errors = watchConsole(page);
+    // The failure is wanted here: the errors it may put in the console too.
     await breakIt(page);
     await page.goto(context.server.url);
     const shown = await fallbackShown(page);
     assert.match(shown.message, expected);
     assert.equal(shown.formHidden, true);
-    assert.ok(errors.length > 0);
     await page.browserContext().close();
   });
 }

@@ -28,7 +28,7 @@ for (const [name, close] of closers) {
       buttons: [...dialog.querySelectorAll('button')].filter((b) => b.tabIndex >= 0).map((b) => b.textContent),
       focus: document.activeElement.textContent,
     }));
-    // Titled as on the desktop, after the program file: ormel.js gives "ormel".
+    // Titled as on the desktop, after the program file: ormel.wasm gives "ormel".
     assert.deepEqual(box, { title: 'ormel', buttons: ['OK'], focus: 'OK' });
     await close(page);
     await settled(page);

@@ -19,7 +19,7 @@ test('the page reloads and plays with the server gone', async () => {
     return { caches: names.length, files: (await cache.keys()).map((request) => new URL(request.url).pathname).sort() };
   });
   assert.equal(kept.caches, 1);
-  for (const file of ['/', '/index.html', '/ormel.js', '/ormel.wasm', '/ormel.css', '/manifest.webmanifest',
+  for (const file of ['/', '/index.html', '/ormel.wasm', '/ormel.css', '/manifest.webmanifest',
     '/fonts/LiberationSerif-Italic.woff2', '/fonts/LiberationSerif-BoldItalic.woff2',
     '/fonts/LiberationSans-Regular.woff2', '/icons/ormel.svg']) {
     assert.ok(kept.files.includes(file), `${file} kept`);
@@ -30,7 +30,7 @@ test('the page reloads and plays with the server gone', async () => {
 
   context.server.close();
   await page.reload({ waitUntil: 'load' });
-  await page.waitForSelector('#Nouveau', { timeout: 20000 });
+  await page.waitForFunction(() => !document.getElementById('form').hasAttribute('aria-busy'), { timeout: 20000 });
   assert.equal(await page.evaluate(() => navigator.onLine && document.getElementById('fallback').hidden), true);
   assert.deepEqual(await clickAndRead(page, 'Nouveau'), []);
   assert.equal((await windowState(page)).visible.valid, true);

@@ -103,7 +103,10 @@ export async function openQuiz(context, { width = 602, height = 374 } = {}) {
   const errors = watchConsole(page);
   await page.setViewport({ width, height });
   await page.goto(context.server.url, { waitUntil: 'load' });
-  await page.waitForSelector('#Nouveau', { timeout: 20000 });
+  // The page shows the window at once; the program has started when it has
+  // put its own in place.
+  await page.waitForFunction(() => !document.getElementById('form').hasAttribute('aria-busy')
+    && document.getElementById('Nouveau'), { timeout: 20000 });
   await page.evaluate(() => document.fonts.ready);
   return { page, errors, done: async () => {
     assert.deepEqual(errors, [], 'errors in the console');

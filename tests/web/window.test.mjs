@@ -4,7 +4,8 @@
 // The window as the pupil finds it when the page opens.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { expressions, openQuiz, useBrowser, windowState } from './ormel.mjs';
+import { watchConsole } from './browser.mjs';
+import { expressions, messageOpen, messages, newPage, openQuiz, settled, useBrowser, windowState } from './ormel.mjs';
 
 const context = useBrowser();
 
@@ -146,4 +147,43 @@ test('a denser screen or the browser\'s zoom keeps the layout in CSS pixels', as
   const box = await geometry(page, 'valid');
   assert.deepEqual([box.left, box.top, box.width, box.height], [248, 240, 105, 33]);
   await done();
+});
+
+test('the window shows before the program has started, and a click then waits for it', async () => {
+  const page = await newPage(context);
+  const errors = watchConsole(page);
+  await page.setViewport({ width: 602, height: 374 });
+  // The program's code is held back until the window at start has been
+  // looked at and clicked.
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  await page.setRequestInterception(true);
+  page.on('request', (request) => {
+    if (request.url().endsWith('/ormel.wasm')) held.then(() => request.continue());
+    else request.continue();
+  });
+  await page.goto(context.server.url, { waitUntil: 'domcontentloaded' });
+  await page.waitForSelector('#Nouveau');
+  const before = await page.evaluate(() => ({
+    busy: document.getElementById('form').getAttribute('aria-busy'),
+    focus: document.activeElement.id,
+    controls: [...document.querySelectorAll('#form .control')].map((element) => element.id).sort(),
+  }));
+  assert.deepEqual(before, { busy: 'true', focus: 'Nouveau',
+    controls: ['Label1', 'Nouveau', 'aide', 'nombre1', 'nombre2', 'nombre3', 'nombre4'] });
+  const places = {};
+  for (const name of before.controls) places[name] = await geometry(page, name);
+  await page.click('#aide');
+
+  release();
+  await page.waitForFunction(() => !document.getElementById('form').hasAttribute('aria-busy'));
+  // The program's window stands exactly where the page's stood.
+  for (const name of before.controls) assert.deepEqual(await geometry(page, name), places[name], name);
+  // The click on « Aide » is answered now.
+  assert.equal(await messageOpen(page), messages.helpWaiting);
+  await page.keyboard.press('Enter');
+  await settled(page);
+  assert.equal((await windowState(page)).focus, 'aide');
+  assert.deepEqual(errors, []);
+  await page.browserContext().close();
 });

@@ -12,19 +12,22 @@ const ormelPage = {
   // takes one click at a time, as on the desktop.
   busy: false,
   messagesShown: 0,
+  messageClosed: null,
   descriptionsDue: false,
-  // The script that holds the program, as the page loaded it.
-  script: document.currentScript ? document.currentScript.src : 'ormel.js',
-
+  // The program file: its code, as the page loads it.
   programFile() {
-    return new URL(this.script, document.baseURI).pathname;
+    return new URL('ormel.wasm', document.baseURI).pathname;
   },
 
   // The window's area, size and font; its caption is the page's title.
   createForm(caption, width, height) {
     document.title = caption;
     this.form = document.getElementById('form');
+    // The window at start that the page showed until now gives way to the
+    // program's, the focus staying where the pupil put it.
+    this.focusedAtStart = this.form.contains(document.activeElement) ? document.activeElement.id : null;
     this.form.replaceChildren();
+    this.form.removeAttribute('aria-busy');
     this.form.style.width = `${width}px`;
     this.form.style.height = `${height}px`;
     // Tab goes round the window's controls, from the last back to the first,
@@ -177,8 +180,20 @@ const ormelPage = {
   // The first control shown in tab order takes the focus, as in a window
   // that opens.
   focusFirst() {
-    const first = this.tabStops().find((control) => !control.element.hidden);
+    const shown = this.tabStops().filter((control) => !control.element.hidden);
+    const first = shown.find((control) => control.element.id === this.focusedAtStart) || shown[0];
     if (first) this.focusTarget(first).focus();
+    // A click that came before the program takes effect now, once the
+    // program has finished starting. The first one only: it may open a
+    // message box, which takes no click behind it.
+    const waiting = window.ormelWaiting;
+    window.ormelWaiting = null;
+    if (waiting && waiting.clicks.length > 0) {
+      setTimeout(() => {
+        const button = document.getElementById(waiting.clicks[0]);
+        if (button) button.click();
+      });
+    }
   },
 
   // A box that stands in a line of text describes itself with that line, its
@@ -195,16 +210,16 @@ const ormelPage = {
     });
   },
 
+  // The places come from the layout, not from the page, so that describing
+  // costs the browser no layout.
   describeLine(box) {
-    const top = box.element.offsetTop;
-    const bottom = top + box.element.offsetHeight;
-    const words = [{ left: box.element.offsetLeft, text: '…' }];
+    const words = [{ left: box.left, text: '…' }];
     for (const control of this.controls) {
-      const element = control.element;
-      const text = element.textContent.trim();
-      const middle = element.offsetTop + element.offsetHeight / 2;
-      if (control.kind === 'label' && !element.hidden && text && middle >= top && middle < bottom) {
-        words.push({ left: element.offsetLeft, text });
+      const text = control.element.textContent.trim();
+      const middle = control.top + control.height / 2;
+      if (control.kind === 'label' && !control.element.hidden && text
+          && middle >= box.top && middle < box.top + box.height) {
+        words.push({ left: control.left, text });
       }
     }
     let described = box.instruction || '';
@@ -216,40 +231,60 @@ const ormelPage = {
   },
 
   // A click runs the program's handler; a click that comes while a handler
-  // is still running (its message box open) is not taken.
+  // is still running (its message box open) is not taken. Resolves once the
+  // handler has returned.
   click(control) {
-    if (this.busy) return;
+    if (this.busy) return Promise.resolve();
     this.busy = true;
     const done = () => { this.busy = false; };
-    ccall('ormel_click', null, ['number'], [control.number], { async: true }).then(done, (error) => {
+    return ccall('ormel_click', null, ['number'], [control.number], { async: true }).then(done, (error) => {
       done();
       throw error;
     });
   },
 
   // The modal message box: one OK button, its default and its escape. The
-  // page behind it takes no click and no key while it is open. Resolves once
-  // the pupil has closed it.
+  // page behind it takes no click and no key while it is open. Resolves as
+  // soon as the pupil has closed it, without waiting for the browser's close
+  // event, which may come a frame later.
   showMessage(title, text) {
     const box = document.getElementById('message');
     box.querySelector('.title').textContent = title;
     box.querySelector('.text').textContent = text;
     box.showModal();
     ++this.messagesShown;
-    return new Promise((resolve) => box.addEventListener('close', resolve, { once: true }));
+    return new Promise((resolve) => { this.messageClosed = resolve; });
+  },
+
+  closeMessage() {
+    const box = document.getElementById('message');
+    if (box.open) box.close();
+    const closed = this.messageClosed;
+    this.messageClosed = null;
+    if (closed) closed();
   },
 
   setUpMessageBox() {
     const box = document.getElementById('message');
-    const close = () => box.close();
+    const close = () => this.closeMessage();
     box.querySelector('.close').addEventListener('click', close);
     box.querySelector('.ok').addEventListener('click', close);
-    // Enter anywhere in the box answers OK, as the default button does.
+    // Enter anywhere in the box answers OK, as the default button does; Esc
+    // (the cancel event) too, as its escape button.
     box.addEventListener('keydown', (event) => {
       if (event.key === 'Enter') {
         event.preventDefault();
         close();
       }
+    });
+    box.addEventListener('cancel', (event) => {
+      event.preventDefault();
+      close();
+    });
+    // However else the browser may close it. The event comes late: a box
+    // opened again meanwhile, with the next message, stays open.
+    box.addEventListener('close', () => {
+      if (!box.open) close();
     });
   },
 };

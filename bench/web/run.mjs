@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The ORMEL authors
+//
+// The web page's benchmark, in Debian's headless Chromium:
+// - the time from navigation start to the first moment the page can take a
+//   click on « Nouvelle série » (the button shown, its fonts loaded, and for
+//   ORMEL the program started), and the bytes transferred, compressed as the
+//   server sends them, for ORMEL's page and for a floor page (floor.html: the
+//   same controls, texts, styles and fonts, no program), side by side and
+//   alternating, each load in a fresh browser context with an empty cache;
+// - the bytes of ORMEL's own code, its script (in index.html) and
+//   ormel.wasm, compressed;
+// - the time of one answer in the page: the click on « Valider » until the
+//   message box is open, plus its closing until the next question is shown.
+//
+//   node bench/web/run.mjs [site folder]      (ORMEL_BENCH_RUNS=30 by default)
+import { copyFileSync, cpSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { brotliCompressSync, gzipSync } from 'node:zlib';
+import { launch, serve } from '../../tests/web/browser.mjs';
+
+const root = new URL('../..', import.meta.url).pathname;
+const site = resolve(process.argv[2] || `${root}build-web/site`);
+const runs = Number(process.env.ORMEL_BENCH_RUNS || 30);
+const answers = Number(process.env.ORMEL_BENCH_ANSWERS || 200);
+
+// The floor page beside the site's own styles and fonts.
+const floor = mkdtempSync(join(tmpdir(), 'ormel-floor-'));
+copyFileSync(new URL('floor.html', import.meta.url), join(floor, 'index.html'));
+copyFileSync(join(site, 'ormel.css'), join(floor, 'ormel.css'));
+cpSync(join(site, 'fonts'), join(floor, 'fonts'), { recursive: true });
+
+const port = Number(process.env.ORMEL_BENCH_PORT || 0);
+const servers = { ormel: await serve(site, port), floor: await serve(floor, port && port + 1) };
+const browser = await launch();
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+
+// Set up in the page before anything of it runs: notes when « Nouvelle
+// série » is first in the page and shown, then when the fonts are loaded,
+// and for ORMEL when the program has started (its window in place of the
+// one the page shows at start, aria-busy gone); a click before that waits
+// for the program.
+function probe() {
+  window.readyToClick = new Promise((resolve) => {
+    const times = {};
+    const observer = new MutationObserver(() => {
+      const button = document.getElementById('Nouveau');
+      if (!button || button.offsetParent === null) return;
+      if (times.shown === undefined) {
+        times.shown = performance.now();
+        document.fonts.ready.then(() => { times.fonts = performance.now(); });
+      }
+      if (!document.getElementById('form').hasAttribute('aria-busy')) {
+        observer.disconnect();
+        times.started = performance.now();
+        document.fonts.ready.then(() => resolve(times));
+      }
+    });
+    observer.observe(document, { childList: true, subtree: true, attributes: true });
+  });
+}
+
+// The bytes of everything the page fetched until then, as transferred.
+function bytesUntil(time) {
+  const [navigation] = performance.getEntriesByType('navigation');
+  return performance.getEntriesByType('resource').filter((entry) => entry.startTime <= time)
+    .reduce((total, entry) => total + entry.transferSize, navigation.transferSize);
+}
+
+async function load(which) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.evaluateOnNewDocument(probe);
+  await page.goto(servers[which].url, { waitUntil: 'load' });
+  const times = await page.evaluate(() => window.readyToClick);
+  const clickable = Math.max(times.shown, times.fonts ?? times.started);
+  const started = Math.max(times.started, clickable);
+  const bytes = await page.evaluate(bytesUntil, started);
+  await context.close();
+  return { clickable, started, bytes };
+}
+
+// One answer after another in one page: the handler's time until the box is
+// open, and from the box's closing until the next question is up.
+async function answerTimes() {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.goto(servers.ormel.url, { waitUntil: 'load' });
+  await page.waitForSelector('#Nouveau');
+  const times = await page.evaluate(async (count) => {
+    const control = (name) => ormelPage.controls.find((c) => c.element.id === name);
+    const box = document.getElementById('message');
+    const ok = box.querySelector('.ok');
+    const result = { answer: [], tenth: [], parts: [] };
+    let question = 11;
+    while (result.answer.length < count) {
+      if (question > 10) {
+        await ormelPage.click(control('Nouveau'));
+        question = 1;
+      }
+      const start = performance.now();
+      const done = ormelPage.click(control('valid'));
+      const judged = performance.now() - start;
+      const closed = performance.now();
+      ok.click();
+      if (question === 10) {
+        // The score's message comes next, once the judging one has gone.
+        let finished = false;
+        done.then(() => { finished = true; });
+        while (!finished) {
+          await new Promise((resolve) => setTimeout(resolve, 0));
+          if (box.open) ok.click();
+        }
+      }
+      await done;
+      const after = performance.now() - closed;
+      (question === 10 ? result.tenth : result.answer).push(judged + after);
+      if (question < 10) result.parts.push([judged, after]);
+      ++question;
+    }
+    return result;
+  }, answers);
+  await context.close();
+  return times;
+}
+
+try {
+  const results = { ormel: [], floor: [] };
+  // One load of each first, not counted: the server and the browser warm up.
+  await load('ormel');
+  await load('floor');
+  for (let run = 0; run < runs; ++run) {
+    for (const which of run % 2 ? ['floor', 'ormel'] : ['ormel', 'floor']) results[which].push(await load(which));
+  }
+  const pick = (which, key) => median(results[which].map((result) => result[key]));
+  const ratio = (a, b) => (a / b).toFixed(3);
+  const clickable = { ormel: pick('ormel', 'clickable'), floor: pick('floor', 'clickable') };
+  const started = pick('ormel', 'started');
+  const bytes = { ormel: pick('ormel', 'bytes'), floor: pick('floor', 'bytes') };
+  console.log(`Loads: ${runs} of each page, alternating, each with an empty cache; medians.`);
+  console.log(`Time to a click on « Nouvelle série » (shown, fonts loaded): ORMEL ${clickable.ormel.toFixed(1)} ms, floor ${clickable.floor.toFixed(1)} ms, ratio ${ratio(clickable.ormel, clickable.floor)}`);
+  console.log(`Time until the program has started (a click acts at once): ORMEL ${started.toFixed(1)} ms, ratio to the floor ${ratio(started, clickable.floor)}`);
+  console.log(`Bytes transferred until then (gzip, headers included): ORMEL ${bytes.ormel}, floor ${bytes.floor}, ratio ${ratio(bytes.ormel, bytes.floor)}`);
+
+  // The program's script stands in the page, between its own script tags.
+  const page = readFileSync(join(site, 'index.html'), 'utf8');
+  const script = [...page.matchAll(/<script>([\s\S]*?)<\/script>/g)].map((m) => m[1])
+    .reduce((longest, s) => (s.length > longest.length ? s : longest), '');
+  const code = [Buffer.from(script), readFileSync(join(site, 'ormel.wasm'))];
+  const sum = (f) => code.reduce((total, data) => total + f(data).length, 0);
+  console.log(`ORMEL's own code (its script in index.html + ormel.wasm): ${sum((d) => d)} bytes, gzip ${sum((d) => gzipSync(d, { level: 9 }))}, brotli ${sum((d) => brotliCompressSync(d))}`);
+
+  const times = await answerTimes();
+  const part = (i) => median(times.parts.map((p) => p[i])).toFixed(3);
+  console.log(`Of which: the click until the box is open ${part(0)} ms, its closing until the next question ${part(1)} ms`);
+  console.log(`One answer in the page (click on « Valider », box closed, next question shown), median of ${times.answer.length}: ${median(times.answer).toFixed(3)} ms; the tenth, with the score, median of ${times.tenth.length}: ${median(times.tenth).toFixed(3)} ms`);
+} finally {
+  await browser.close();
+  servers.ormel.close();
+  servers.floor.close();
+  rmSync(floor, { recursive: true, force: true });
+}
