@@ -24,8 +24,10 @@ const types = {
 
 // Serves the files of root as any static server does, compressed with gzip
 // when the browser asks for it and the type is text (fonts and pictures are
-// compressed already). port 0 takes a free one.
+// compressed already), each file compressed once, as a server's cache or
+// precompressed files do. port 0 takes a free one.
 export async function serve(root, port = 0) {
+  const compressed = new Map();
   const server = createServer((request, response) => {
     const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
     let file = join(root, path);
@@ -40,7 +42,9 @@ export async function serve(root, port = 0) {
       const headers = { 'content-type': type, 'cache-control': 'no-cache' };
       const compressible = /^text|javascript|wasm|json|svg/.test(type);
       if (compressible && /\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
-        body = gzipSync(body, { level: 9 });
+        const key = `${file} ${statSync(file).mtimeMs}`;
+        if (!compressed.has(key)) compressed.set(key, gzipSync(body, { level: 9 }));
+        body = compressed.get(key);
         headers['content-encoding'] = 'gzip';
       }
       headers['content-length'] = body.length;

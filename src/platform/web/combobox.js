@@ -18,8 +18,7 @@
 // - everything the pupil types stays text: it only ever goes into the field's
 //   value, never into the page as HTML.
 class ComboBox {
-  // name: the control's name, also the element's id; label: its accessible
-  // name.
+  // name: the control's name, also the element's id.
   constructor(name) {
     this.element = document.createElement('div');
     this.element.className = 'combobox';

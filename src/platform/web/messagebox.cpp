@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -31,20 +33,21 @@ namespace platform {
 
 String titleFromProgramFile(const String &path)
 {
-    String name = path.substr(path.find_last_of('/') == String::npos ? 0 : path.find_last_of('/') + 1);
+    const std::size_t slash = path.find_last_of('/');
+    String name = path.substr(slash == String::npos ? 0 : slash + 1);
     name = name.substr(0, name.find('.'));
-    std::transform(name.begin() + (name.empty() ? 0 : 1), name.end(), name.begin() + (name.empty() ? 0 : 1),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    // The program file's name is plain ASCII: ormel.wasm.
+    if (name.size() > 1)
+        std::transform(name.begin() + 1, name.end(), name.begin() + 1,
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return name;
 }
 
 void showMessage(const String &text)
 {
     static const String title = [] {
-        char *path = pageProgramFile();
-        String title = titleFromProgramFile(path);
-        free(path);
-        return title;
+        const std::unique_ptr<char, decltype(&std::free)> path(pageProgramFile(), &std::free);
+        return titleFromProgramFile(path.get());
     }();
     pageShowMessage(title.data(), static_cast<int>(title.size()), text.data(), static_cast<int>(text.size()));
 }
