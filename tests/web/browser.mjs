@@ -72,6 +72,8 @@ export async function launch() {
     pipe: true,
     args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-background-networking',
       '--disable-component-update', '--no-first-run', '--disable-sync', '--disable-quic',
+      // A clean root for CI may have a small /dev/shm, or none.
+      '--disable-dev-shm-usage',
       `--user-data-dir=${profile}`],
   });
   const close = browser.close.bind(browser);
