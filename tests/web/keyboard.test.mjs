@@ -34,11 +34,12 @@ async function messageAfter(page, count) {
 for (const [kind, box] of [[1, 'rep1'], [6, 'rep2'], [11, 'rep3']]) {
   test(`Tab goes round ${box}, « Valider » and « Aide », Shift+Tab back`, async () => {
     const { page, done } = await openQuiz(context);
-    // Space on « Nouvelle série » hides it: the focus moves on to the next
-    // control shown, never stays on a hidden one.
+    // Space on « Nouvelle série » hides it: the focus goes to the box of the
+    // first question, the control shown last.
     await press(page, ' ');
     await page.waitForFunction(() => !ormelPage.busy);
-    assert.equal((await windowState(page)).focus, 'aide');
+    const first = await windowState(page);
+    assert.equal(first.focus, boxOf(kindShown(first)));
     await putQuestion(page, kind, 5);
     await tabTo(page, box);
     const order = [box, 'valid', 'aide'];
@@ -68,7 +69,8 @@ test('a whole seeded series with the keyboard alone', async () => {
   for (let question = 1; question <= 10; ++question) {
     const state = await windowState(page);
     const kind = kindShown(state);
-    await tabTo(page, boxOf(kind));
+    // Each question's box takes the focus as it comes up.
+    assert.equal(state.focus, boxOf(kind), `question ${question}`);
     // Half the answers from the list, half typed; one in three left wrong.
     const wrong = question % 3 === 0;
     if (question % 2 === 0) {
@@ -105,7 +107,7 @@ test('a whole seeded series with the keyboard alone', async () => {
   const end = await windowState(page);
   assert.equal(end.visible.Nouveau, true);
   assert.equal(end.visible.valid, false);
-  // The focus left the hidden « Valider » for the next control shown.
-  assert.equal(end.focus, 'aide');
+  // « Nouvelle série », shown last, has the focus for the next series.
+  assert.equal(end.focus, 'Nouveau');
   await done();
 });

@@ -136,9 +136,11 @@ test('help before, during and after a series', async () => {
   assert.deepEqual(await clickAndRead(page, 'aide'), [messages.helpWaiting]);
   await seed(page, 9);
   await clickAndRead(page, 'Nouveau');
-  const before = await windowState(page);
+  const { focus, ...before } = await windowState(page);
   assert.deepEqual(await clickAndRead(page, 'aide'), [messages.helpSeries]);
-  assert.deepEqual(await windowState(page), before);
+  // Nothing changes but the focus, which the click put on « Aide ».
+  assert.deepEqual(await windowState(page), { ...before, focus: 'aide' });
+  assert.notEqual(focus, 'aide');
   await playSeries(page, () => false);
   assert.deepEqual(await clickAndRead(page, 'aide'), [messages.helpWaiting]);
   await done();

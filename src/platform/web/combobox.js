@@ -114,7 +114,10 @@ class ComboBox {
     if (!grewAtEnd || event.isComposing) return;
     const entry = this.items.find((item) => startsWithAnyCase(item, value));
     if (entry === undefined || entry.length === value.length) return;
-    this.field.value = value + entry.slice(value.length);
+    // Only the proposed end is added, after the pupil's letters, and
+    // selected backwards: a screen reader reads the new words once, not the
+    // whole line.
+    this.field.setRangeText(entry.slice(value.length), value.length, value.length, 'select');
     this.field.setSelectionRange(value.length, this.field.value.length, 'backward');
   }
 

@@ -13,6 +13,8 @@ const ormelPage = {
   busy: false,
   messagesShown: 0,
   messageClosed: null,
+  lastShown: null,
+  settleDue: false,
   descriptionsDue: false,
   // The program file: its code, as the page loads it.
   programFile() {
@@ -134,12 +136,11 @@ const ormelPage = {
   setVisible(control, visible) {
     const element = this.controls[control].element;
     if (element.hidden === !visible) return;
-    // A hidden control gives the focus to the next control shown, so that a
-    // pupil on the keyboard is never left on nothing.
-    const hadFocus = !visible && element.contains(document.activeElement);
     element.hidden = !visible;
-    if (hadFocus) this.focusNext(this.controls[control]);
+    if (visible && this.controls[control].kind !== 'label') this.lastShown = this.controls[control];
     this.describeLinesSoon();
+    // A change from elsewhere than a click's handler settles the focus too.
+    if (!this.busy) this.settleFocusSoon();
   },
 
   setCaption(control, text) {
@@ -164,17 +165,34 @@ const ormelPage = {
       .sort((a, b) => a.tabOrder - b.tabOrder);
   },
 
-  // The first control shown in tab order after the given one, round the end.
-  focusNext(control) {
-    const stops = this.tabStops();
-    const from = stops.indexOf(control);
-    for (let step = 1; step <= stops.length; ++step) {
-      const next = stops[(from + step) % stops.length];
-      if (!next.element.hidden) {
-        this.focusTarget(next).focus();
-        return;
-      }
+  // Where the focus goes when the controls change, as in the desktop window:
+  // once the change is over (the click's handler has returned), to the
+  // control shown last during it; if none was shown and the focused control
+  // is gone, to the first shown control in tab order. A control that appears
+  // is what the pupil is asked to use next (the box of a new question,
+  // « Nouvelle série » at the end of a series), and the focus on the box
+  // makes a screen reader read the question's sentence.
+  settleFocus() {
+    this.settleDue = false;
+    const target = this.lastShown;
+    this.lastShown = null;
+    if (target && !target.element.hidden) {
+      this.focusTarget(target).focus();
+      return;
     }
+    const focused = this.controls.find((control) => control.kind !== 'label'
+      && control.element.contains(document.activeElement));
+    if (focused && !focused.element.hidden) return;
+    const first = this.tabStops().find((control) => !control.element.hidden);
+    if (first) this.focusTarget(first).focus();
+  },
+
+  settleFocusSoon() {
+    if (this.settleDue) return;
+    this.settleDue = true;
+    queueMicrotask(() => {
+      if (this.settleDue && !this.busy) this.settleFocus();
+    });
   },
 
   // The first control shown in tab order takes the focus, as in a window
@@ -236,7 +254,10 @@ const ormelPage = {
   click(control) {
     if (this.busy) return Promise.resolve();
     this.busy = true;
-    const done = () => { this.busy = false; };
+    const done = () => {
+      this.busy = false;
+      this.settleFocus();
+    };
     return ccall('ormel_click', null, ['number'], [control.number], { async: true }).then(done, (error) => {
       done();
       throw error;
