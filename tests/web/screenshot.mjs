@@ -17,7 +17,8 @@ try {
   const page = await browser.newPage();
   await page.setViewport({ width: 602, height: 374 });
   await page.goto(server.url);
-  await page.waitForSelector('#Nouveau');
+  // The program has started once its window has replaced the page's own.
+  await page.waitForFunction(() => !document.getElementById('form').hasAttribute('aria-busy'));
   await page.evaluate(() => document.fonts.ready);
   await page.evaluate(() => Module._ormel_put_question(11, 10));
   await page.focus('#rep3-field');
