@@ -89,9 +89,9 @@ void showMessage(const String &text)
 {
     // No parent: the box opens in the middle of the screen, not of the window.
     CentredBox box(QMessageBox::NoIcon,
-                    QString::fromStdString(titleFromProgramFile(
-                        QCoreApplication::applicationFilePath().toStdString())),
-                    QString::fromStdString(text), QMessageBox::Ok);
+                   QString::fromStdString(titleFromProgramFile(
+                       QCoreApplication::applicationFilePath().toStdString())),
+                   QString::fromStdString(text), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
