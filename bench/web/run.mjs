@@ -115,7 +115,7 @@ async function answerTimes() {
         done.then(() => { finished = true; });
         while (!finished) {
           await new Promise((resolve) => setTimeout(resolve, 0));
-          if (box.open) ok.click();
+          if (!box.hidden) ok.click();
         }
       }
       await done;

@@ -49,8 +49,12 @@ test('nothing behind an open box takes a click or a key', async () => {
   const before = await windowState(page);
   // Clicks where « Aide », « Valider » and the box stand, and keys that would
   // act on them.
+  const focused = () => page.evaluate(() => document.activeElement.textContent);
   for (const [x, y] of [[400, 40], [300, 256], [200, 135], [5, 5]]) await page.mouse.click(x, y);
+  // The focus stays on OK, for Enter and Esc to close the box.
+  assert.equal(await focused(), 'OK');
   for (const key of ['Tab', 'Tab', 'a', 'F4', 'ArrowDown', 'Backspace']) await page.keyboard.press(key);
+  assert.equal(await focused(), 'OK');
   const during = await windowState(page);
   assert.deepEqual(during, before);
   assert.equal(await page.evaluate(() => ormelPage.messagesShown), 1);

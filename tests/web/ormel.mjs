@@ -128,7 +128,7 @@ export async function windowState(page) {
     const active = document.activeElement;
     state.focus = active?.closest('.control')?.id || null;
     const box = document.getElementById('message');
-    if (box.open) state.message = box.querySelector('.text').textContent;
+    if (!box.hidden) state.message = box.querySelector('.text').textContent;
     return state;
   }, controlNames);
 }
@@ -136,12 +136,12 @@ export async function windowState(page) {
 // The program's handler has run to its end: no message box open, the page
 // takes clicks again.
 export async function settled(page) {
-  await page.waitForFunction(() => !ormelPage.busy && !document.getElementById('message').open,
+  await page.waitForFunction(() => !ormelPage.busy && document.getElementById('message').hidden,
     { timeout: 10000 });
 }
 
 export async function messageOpen(page) {
-  await page.waitForFunction(() => document.getElementById('message').open, { timeout: 10000 });
+  await page.waitForFunction(() => !document.getElementById('message').hidden, { timeout: 10000 });
   return page.evaluate(() => document.querySelector('#message .text').textContent);
 }
 
@@ -154,7 +154,7 @@ export async function closeMessage(page) {
     { timeout: 10000 }, shown);
   return page.evaluate(() => {
     const box = document.getElementById('message');
-    return box.open ? box.querySelector('.text').textContent : null;
+    return !box.hidden ? box.querySelector('.text').textContent : null;
   });
 }
 
@@ -162,11 +162,11 @@ export async function closeMessage(page) {
 export async function clickAndRead(page, name) {
   await page.click(`#${name}`);
   const said = [];
-  await page.waitForFunction(() => document.getElementById('message').open || !ormelPage.busy,
+  await page.waitForFunction(() => !document.getElementById('message').hidden || !ormelPage.busy,
     { timeout: 10000 });
   let text = await page.evaluate(() => {
     const box = document.getElementById('message');
-    return box.open ? box.querySelector('.text').textContent : null;
+    return !box.hidden ? box.querySelector('.text').textContent : null;
   });
   while (text !== null) {
     said.push(text);

@@ -53,7 +53,7 @@ test('the judging message comes while the question and the answer are still show
   await startWith(page, 4, -3);
   await chooseFromList(page, 'rep1', 0);
   await page.click('#valid');
-  await page.waitForFunction(() => document.getElementById('message').open);
+  await page.waitForFunction(() => !document.getElementById('message').hidden);
   const state = await windowState(page);
   assert.equal(state.message, 'Non, la phrase correcte est : 9 est le carré de -3');
   assert.equal(state.texts.rep1, expressions[1]);

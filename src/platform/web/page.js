@@ -13,6 +13,7 @@ const ormelPage = {
   busy: false,
   messagesShown: 0,
   messageClosed: null,
+  focusBeforeMessage: null,
   lastShown: null,
   settleDue: false,
   descriptionsDue: false,
@@ -167,22 +168,28 @@ const ormelPage = {
 
   // Where the focus goes when the controls change, as in the desktop window:
   // once the change is over (the click's handler has returned), to the
-  // control shown last during it; if none was shown and the focused control
-  // is gone, to the first shown control in tab order. A control that appears
-  // is what the pupil is asked to use next (the box of a new question,
-  // « Nouvelle série » at the end of a series), and the focus on the box
-  // makes a screen reader read the question's sentence.
+  // control shown last during it; if none was shown, back to the control
+  // that had it before any message box, or if that one is gone, to the
+  // first shown control in tab order. A control that appears is what the
+  // pupil is asked to use next (the box of a new question, « Nouvelle
+  // série » at the end of a series), and the focus on the box makes a
+  // screen reader read the question's sentence.
   settleFocus() {
     this.settleDue = false;
     const target = this.lastShown;
+    const before = this.focusBeforeMessage;
     this.lastShown = null;
+    this.focusBeforeMessage = null;
     if (target && !target.element.hidden) {
       this.focusTarget(target).focus();
       return;
     }
     const focused = this.controls.find((control) => control.kind !== 'label'
-      && control.element.contains(document.activeElement));
-    if (focused && !focused.element.hidden) return;
+      && control.element.contains(before || document.activeElement));
+    if (focused && !focused.element.hidden) {
+      this.focusTarget(focused).focus();
+      return;
+    }
     const first = this.tabStops().find((control) => !control.element.hidden);
     if (first) this.focusTarget(first).focus();
   },
@@ -265,21 +272,39 @@ const ormelPage = {
   },
 
   // The modal message box: one OK button, its default and its escape. The
-  // page behind it takes no click and no key while it is open. Resolves as
-  // soon as the pupil has closed it, without waiting for the browser's close
-  // event, which may come a frame later.
+  // window behind it is inert, and a backdrop over the whole page takes the
+  // clicks beside the box, so that the focus stays on OK. Resolves as soon as
+  // the pupil has closed it.
+  //
+  // The box is the page's own rather than a modal <dialog>: the dialog's
+  // top layer and its focus coming back to « Valider » on closing, just
+  // before the next question's box takes it, cost the browser more than
+  // the rest of an answer together.
   showMessage(title, text) {
     const box = document.getElementById('message');
     box.querySelector('.title').textContent = title;
     box.querySelector('.text').textContent = text;
-    box.showModal();
+    // The focus goes back where it was once the handler is over, unless the
+    // handler has shown what comes next (see settleFocus). The score's box
+    // comes right after the judging one: the place is the first box's.
+    if (!this.focusBeforeMessage) this.focusBeforeMessage = document.activeElement;
+    this.form.inert = true;
+    document.getElementById('message-backdrop').hidden = false;
+    box.hidden = false;
+    // The box stands in the middle of the screen: there is nothing to scroll,
+    // and the browser's scrolling into view would cost more than the rest of
+    // its opening.
+    box.querySelector('.ok').focus({ preventScroll: true });
     ++this.messagesShown;
     return new Promise((resolve) => { this.messageClosed = resolve; });
   },
 
   closeMessage() {
     const box = document.getElementById('message');
-    if (box.open) box.close();
+    if (box.hidden) return;
+    box.hidden = true;
+    document.getElementById('message-backdrop').hidden = true;
+    this.form.inert = false;
     const closed = this.messageClosed;
     this.messageClosed = null;
     if (closed) closed();
@@ -291,21 +316,20 @@ const ormelPage = {
     box.querySelector('.close').addEventListener('click', close);
     box.querySelector('.ok').addEventListener('click', close);
     // Enter anywhere in the box answers OK, as the default button does; Esc
-    // (the cancel event) too, as its escape button.
+    // too, as its escape button. Tab stays on OK, the box's one tab stop.
     box.addEventListener('keydown', (event) => {
-      if (event.key === 'Enter') {
+      if (event.key === 'Enter' || event.key === 'Escape') {
         event.preventDefault();
         close();
+      } else if (event.key === 'Tab') {
+        event.preventDefault();
       }
     });
-    box.addEventListener('cancel', (event) => {
-      event.preventDefault();
-      close();
-    });
-    // However else the browser may close it. The event comes late: a box
-    // opened again meanwhile, with the next message, stays open.
-    box.addEventListener('close', () => {
-      if (!box.open) close();
+    // A press beside the box leaves the focus on OK.
+    const backdrop = document.getElementById('message-backdrop');
+    backdrop.addEventListener('mousedown', (event) => event.preventDefault());
+    box.addEventListener('mousedown', (event) => {
+      if (event.target.tagName !== 'BUTTON') event.preventDefault();
     });
   },
 };
