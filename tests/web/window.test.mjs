@@ -141,6 +141,20 @@ test('a screen narrower than the window scrolls it, every control in its place',
   await done();
 });
 
+test('on a narrow screen, the box that takes the focus is scrolled into view', async () => {
+  // Every box reaches past 300 px.
+  const { page, done } = await openQuiz(context, { width: 300, height: 640 });
+  await page.keyboard.press(' ');
+  await settled(page);
+  const box = await page.evaluate(() => {
+    const rect = document.activeElement.getBoundingClientRect();
+    return { role: document.activeElement.getAttribute('role'), left: rect.left, right: rect.right };
+  });
+  assert.equal(box.role, 'combobox');
+  assert.ok(box.left >= 0 && box.right <= 300, `box from ${box.left} to ${box.right}`);
+  await done();
+});
+
 test('a denser screen or the browser\'s zoom keeps the layout in CSS pixels', async () => {
   const { page, done } = await openQuiz(context);
   await page.setViewport({ width: 602, height: 374, deviceScaleFactor: 2 });

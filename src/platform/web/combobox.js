@@ -83,7 +83,7 @@ class ComboBox {
 
   // Replaces the field's content; no entry stays chosen. The list stays.
   set text(text) {
-    this.field.value = text;
+    if (this.field.value !== text) this.field.value = text;
     this.typed = text;
     this.chosen = -1;
   }

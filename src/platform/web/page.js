@@ -33,6 +33,7 @@ const ormelPage = {
     this.form.removeAttribute('aria-busy');
     this.form.style.width = `${width}px`;
     this.form.style.height = `${height}px`;
+    Object.assign(this, { width, height });
     // Tab goes round the window's controls, from the last back to the first,
     // as in the desktop window; the browser's own keys still leave the page.
     this.form.addEventListener('keydown', (event) => {
@@ -145,7 +146,9 @@ const ormelPage = {
   },
 
   setCaption(control, text) {
-    this.controls[control].element.textContent = text;
+    const element = this.controls[control].element;
+    if (element.textContent === text) return;
+    element.textContent = text;
     this.describeLinesSoon();
   },
 
@@ -181,17 +184,26 @@ const ormelPage = {
     this.lastShown = null;
     this.focusBeforeMessage = null;
     if (target && !target.element.hidden) {
-      this.focusTarget(target).focus();
+      this.focusControl(target);
       return;
     }
     const focused = this.controls.find((control) => control.kind !== 'label'
       && control.element.contains(before || document.activeElement));
     if (focused && !focused.element.hidden) {
-      this.focusTarget(focused).focus();
+      this.focusControl(focused);
       return;
     }
     const first = this.tabStops().find((control) => !control.element.hidden);
-    if (first) this.focusTarget(first).focus();
+    if (first) this.focusControl(first);
+  },
+
+  // The browser scrolls a control that takes the focus into view, which
+  // costs it much of an answer's time; only a screen narrower or lower than
+  // the window (a phone, a large zoom) has anything to scroll.
+  focusControl(control) {
+    // The window stands at the top of the page, in the middle of its width.
+    const scrolls = window.innerWidth < this.width || window.innerHeight < this.height;
+    this.focusTarget(control).focus({ preventScroll: !scrolls });
   },
 
   settleFocusSoon() {
