@@ -4,8 +4,10 @@
 // A browser without WebAssembly, or a program that does not arrive, gets a
 // plain French message instead of a blank page.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { test } from 'node:test';
-import { newPage, useBrowser } from './ormel.mjs';
+import { newPage, site, useBrowser } from './ormel.mjs';
 
 const context = useBrowser();
 
@@ -45,3 +47,15 @@ for (const [name, breakIt, expected] of cases) {
     await page.browserContext().close();
   });
 }
+
+test('a server that sends the program under another type still gets it started', async () => {
+  const page = await newPage(context);
+  const code = readFileSync(join(site(), 'ormel.wasm'));
+  await intercept(page, /ormel\.wasm$/,
+    (request) => request.respond({ status: 200, contentType: 'application/octet-stream', body: code }));
+  await page.goto(context.server.url);
+  await page.waitForFunction(() => !document.getElementById('form').hasAttribute('aria-busy')
+    && document.getElementById('Nouveau'), { timeout: 20000 });
+  assert.equal(await page.evaluate(() => document.getElementById('fallback').hidden), true);
+  await page.browserContext().close();
+});
