@@ -86,17 +86,28 @@ async function load(which) {
   return { clickable, started, bytes };
 }
 
-// One answer after another in one page: the handler's time until the box is
-// open, and from the box's closing until the next question is up.
+// One answer after another in one page, each after the page has drawn the
+// previous one, as a pupil's are: the time from the click on « Valider » to
+// the box open, and from the box's closing to the next question up. Each box
+// is closed as soon as it opens, the score's too.
 async function answerTimes() {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.goto(servers.ormel.url, { waitUntil: 'load' });
-  await page.waitForSelector('#Nouveau');
+  await page.waitForFunction(() => !document.getElementById('form').hasAttribute('aria-busy'));
   const times = await page.evaluate(async (count) => {
     const control = (name) => ormelPage.controls.find((c) => c.element.id === name);
     const box = document.getElementById('message');
     const ok = box.querySelector('.ok');
+    const opened = [];
+    // (The box was a <dialog> once: its open attribute tells too, so that
+    // older builds can be measured the same way.)
+    new MutationObserver(() => {
+      if (box.hidden || box.open === false) return;
+      opened.push(performance.now());
+      ok.click();
+    }).observe(box, { attributes: true, attributeFilter: ['hidden', 'open'] });
+    const drawn = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
     const result = { answer: [], tenth: [], parts: [] };
     let question = 11;
     while (result.answer.length < count) {
@@ -104,24 +115,13 @@ async function answerTimes() {
         await ormelPage.click(control('Nouveau'));
         question = 1;
       }
+      await drawn();
+      opened.length = 0;
       const start = performance.now();
-      const done = ormelPage.click(control('valid'));
-      const judged = performance.now() - start;
-      const closed = performance.now();
-      ok.click();
-      if (question === 10) {
-        // The score's message comes next, once the judging one has gone.
-        let finished = false;
-        done.then(() => { finished = true; });
-        while (!finished) {
-          await new Promise((resolve) => setTimeout(resolve, 0));
-          if (!box.hidden) ok.click();
-        }
-      }
-      await done;
-      const after = performance.now() - closed;
-      (question === 10 ? result.tenth : result.answer).push(judged + after);
-      if (question < 10) result.parts.push([judged, after]);
+      await ormelPage.click(control('valid'));
+      const end = performance.now();
+      (question === 10 ? result.tenth : result.answer).push(end - start);
+      if (question < 10) result.parts.push([opened[0] - start, end - opened[0]]);
       ++question;
     }
     return result;
