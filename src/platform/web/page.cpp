@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The ORMEL authors
 #include "page.h"
 
+#include "platform/form.h"
+
 #include <emscripten.h>
 
 #include <cstdlib>
@@ -77,9 +79,15 @@ const char *kindName(platform::ControlClass kind)
     return "label";
 }
 
-std::vector<std::function<void()>> &clickHandlers()
+struct ClickHandler
 {
-    static std::vector<std::function<void()>> handlers;
+    platform::TForm *form = nullptr;
+    std::string_view name;
+};
+
+std::vector<ClickHandler> &clickHandlers()
+{
+    static std::vector<ClickHandler> handlers;
     return handlers;
 }
 
@@ -147,12 +155,12 @@ void focusFirst()
     pageFocusFirst();
 }
 
-void onClick(int control, std::function<void()> handler)
+void onClick(int control, TForm &form, std::string_view handler)
 {
     auto &handlers = clickHandlers();
     if (handlers.size() <= static_cast<std::size_t>(control))
         handlers.resize(static_cast<std::size_t>(control) + 1);
-    handlers[static_cast<std::size_t>(control)] = std::move(handler);
+    handlers[static_cast<std::size_t>(control)] = {&form, handler};
 }
 
 } // namespace platform::web
@@ -162,7 +170,10 @@ void onClick(int control, std::function<void()> handler)
 // has returned.
 extern "C" EMSCRIPTEN_KEEPALIVE void ormel_click(int control)
 {
-    auto &handlers = clickHandlers();
-    if (control >= 0 && static_cast<std::size_t>(control) < handlers.size() && handlers[static_cast<std::size_t>(control)])
-        handlers[static_cast<std::size_t>(control)]();
+    const auto &handlers = clickHandlers();
+    if (control < 0 || static_cast<std::size_t>(control) >= handlers.size())
+        return;
+    const ClickHandler &handler = handlers[static_cast<std::size_t>(control)];
+    if (handler.form)
+        handler.form->dispatch(handler.name);
 }

@@ -9,8 +9,11 @@
 #include "platform/layout.h"
 #include "platform/strings.h"
 
-#include <functional>
 #include <string_view>
+
+namespace platform {
+class TForm;
+}
 
 namespace platform::web {
 
@@ -31,7 +34,9 @@ void appendItem(int control, std::string_view item);
 // Gives the focus to the first control shown in tab order.
 void focusFirst();
 
-// What a click on the control runs.
-void onClick(int control, std::function<void()> handler);
+// What a click on the control runs: the form's handler of that name. (A
+// plain call, not a std::function: see the Asyncify settings in
+// tools/build-web.)
+void onClick(int control, TForm &form, std::string_view handler);
 
 } // namespace platform::web

@@ -116,7 +116,7 @@ public:
             }
             m_names.emplace(control.name, m_controls.back().get());
             if (!control.onClick.empty())
-                onClick(number, [&form, handler = control.onClick] { form.dispatch(handler); });
+                onClick(number, form, control.onClick);
         }
     }
 
