@@ -130,6 +130,52 @@ async function answerTimes() {
   return times;
 }
 
+// The floor of an answer: the same changes to the page as an answer makes,
+// made by a few lines of plain JavaScript on the floor page, with no program
+// and no quiz: the box opened with a message and OK focused, then closed,
+// the next question's numbers and box put up and the box focused. What the
+// browser itself takes for an answer on this machine.
+async function answerFloorTimes() {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.goto(servers.floor.url, { waitUntil: 'load' });
+  const times = await page.evaluate(async (count) => {
+    const byId = (id) => document.getElementById(id);
+    const [form, box, backdrop] = [byId('form'), byId('message'), byId('message-backdrop')];
+    const ok = box.querySelector('.ok');
+    const boxes = [byId('rep1'), byId('rep3')];
+    const drawn = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+    byId('valid').hidden = false;
+    boxes[0].hidden = false;
+    const result = [];
+    for (let i = 0; i < count; ++i) {
+      byId('valid').focus();
+      await drawn();
+      const start = performance.now();
+      byId('message-text').textContent = `Non, la phrase correcte est : ${i % 50} est la moitié de ${2 * (i % 50)}`;
+      form.inert = true;
+      backdrop.hidden = false;
+      box.hidden = false;
+      ok.focus({ preventScroll: true });
+      box.hidden = true;
+      backdrop.hidden = true;
+      form.inert = false;
+      byId('nombre1').textContent = String((i + 1) % 50);
+      byId('nombre2').textContent = String(2 * ((i + 1) % 50));
+      const [shown, gone] = i % 2 ? boxes : [boxes[1], boxes[0]];
+      gone.hidden = true;
+      shown.hidden = false;
+      const field = shown.querySelector('input');
+      field.value = '';
+      field.focus({ preventScroll: true });
+      result.push(performance.now() - start);
+    }
+    return result;
+  }, answers);
+  await context.close();
+  return times;
+}
+
 try {
   const results = { ormel: [], floor: [] };
   // One load of each first, not counted: the server and the browser warm up.
@@ -160,6 +206,8 @@ try {
   const part = (i) => median(times.parts.map((p) => p[i])).toFixed(3);
   console.log(`Of which: the click until the box is open ${part(0)} ms, its closing until the next question ${part(1)} ms`);
   console.log(`One answer in the page (click on « Valider », box closed, next question shown), median of ${times.answer.length}: ${median(times.answer).toFixed(3)} ms; the tenth, with the score, median of ${times.tenth.length}: ${median(times.tenth).toFixed(3)} ms`);
+  const floorAnswer = median(await answerFloorTimes());
+  console.log(`The same changes to the floor page by plain JavaScript, median of ${answers}: ${floorAnswer.toFixed(3)} ms; ratio ${ratio(median(times.answer), floorAnswer)}`);
 } finally {
   await browser.close();
   servers.ormel.close();
