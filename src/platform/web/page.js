@@ -42,7 +42,7 @@ const ormelPage = {
       const ends = event.shiftKey ? [shown[0], shown[shown.length - 1]] : [shown[shown.length - 1], shown[0]];
       if (shown.length > 0 && ends[0].element.contains(event.target)) {
         event.preventDefault();
-        this.focusTarget(ends[1]).focus();
+        this.focusControl(ends[1]);
       }
     });
   },
@@ -219,7 +219,7 @@ const ormelPage = {
   focusFirst() {
     const shown = this.tabStops().filter((control) => !control.element.hidden);
     const first = shown.find((control) => control.element.id === this.focusedAtStart) || shown[0];
-    if (first) this.focusTarget(first).focus();
+    if (first) this.focusControl(first);
     // A click that came before the program takes effect now, once the
     // program has finished starting. The first one only: it may open a
     // message box, which takes no click behind it.
