@@ -26,7 +26,7 @@ public:
         .name = "Other", .caption = "Autre", .left = 40, .top = 40, .clientWidth = 200, .clientHeight = 100,
         .font = {.family = "Times New Roman", .pixelHeight = 21}, .controls = otherControls};
 
-    Other() : TForm(layout) {}
+    Other() : TForm(layout, {}) {}
 };
 
 } // namespace

@@ -3,14 +3,12 @@
 //
 // The choice box: a list in the order given, nothing chosen at start,
 // completion that keeps the pupil's letters, and Enter that changes nothing.
-#include "platform/qt/combobox.h"
 #include "pupil.h"
-#include "quiz/jeu.h"
 #include "quiz_rules.h"
+#include "window.h"
 
 #include <QLineEdit>
 #include <QTest>
-#include <memory>
 
 class TestComboBox : public QObject
 {
@@ -29,37 +27,35 @@ private slots:
     void emptyingClearsTheChoice();
 
 private:
-    // A box of group 1 or 3, as the window fills it.
+    // Shows the box of a group, emptied, as a question of that group does.
     void fill(int group);
     QLineEdit *field() const { return m_box->lineEdit(); }
 
-    std::unique_ptr<platform::qt::ComboBox> m_box;
+    platform::qt::ComboBox *m_box = nullptr;
 };
 
 void TestComboBox::init()
 {
-    m_box = std::make_unique<platform::qt::ComboBox>();
-    m_box->setText(" ");
-    m_box->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_box.get()));
+    QVERIFY(openMainWindow());
+    m_box = boxOfGroup(1);
 }
 
 void TestComboBox::cleanup()
 {
-    m_box.reset();
+    closeMainWindow();
 }
 
 void TestComboBox::fill(int group)
 {
-    for (int kind = 4 * group - 3; kind <= 4 * group; ++kind)
-        m_box->appendItem(expressions[kind]);
-    m_box->setText("");
+    putQuestion(4 * group, 5);
+    m_box = boxOfGroup(group);
+    QVERIFY(m_box->isVisible());
+    QCOMPARE(m_box->currentText(), QString());
 }
 
 void TestComboBox::addingEntriesKeepsTheField()
 {
-    for (int kind = 1; kind <= 4; ++kind)
-        m_box->appendItem(expressions[kind]);
+    // The window has filled its boxes; the first keeps its blank.
     QCOMPARE(m_box->count(), 4);
     for (int i = 0; i < 4; ++i)
         QCOMPARE(m_box->itemText(i), rules::expression(i + 1));
@@ -137,7 +133,7 @@ void TestComboBox::emptyingClearsTheChoice()
     fill(1);
     m_box->setCurrentIndex(1); // as a pick from the list does
     QCOMPARE(m_box->currentText(), rules::expression(2));
-    m_box->setText("");
+    Form1->rep1->setText("");
     QCOMPARE(m_box->currentText(), QString());
     QCOMPARE(m_box->currentIndex(), -1);
     QCOMPARE(m_box->count(), 4);

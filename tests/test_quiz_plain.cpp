@@ -5,7 +5,7 @@
 // drawn, each read back from the labels as the pupil would read its sentence,
 // and series judged message by message. What the window tests show on a few
 // chosen questions, this shows on all of them.
-#include "plain_platform.h"
+#include "platform/plain/plain.h"
 #include "platform/random.h"
 #include "quiz/jeu.h"
 #include "quiz_rules.h"
@@ -41,7 +41,7 @@ private slots:
 
 void TestQuizPlain::init()
 {
-    platform::createForm(Form1);
+    platform::buildForm(Form1);
     plain::messages.clear();
 }
 

@@ -21,25 +21,25 @@ inline platform::qt::Window *window()
     return static_cast<platform::qt::Window *>(&Form1->window());
 }
 
-inline platform::qt::Label *qt(platform::TLabel *label)
+inline platform::qt::Label *qt(const platform::TLabel *label)
 {
-    return static_cast<platform::qt::Label *>(label);
+    return static_cast<platform::qt::Label *>(platform::qt::widget(label->view()));
 }
 
-inline platform::qt::ComboBox *qt(platform::TComboBox *box)
+inline platform::qt::ComboBox *qt(const platform::TComboBox *box)
 {
-    return static_cast<platform::qt::ComboBox *>(box);
+    return static_cast<platform::qt::ComboBox *>(platform::qt::widget(box->view()));
 }
 
-inline platform::qt::Button *qt(platform::TButton *button)
+inline platform::qt::Button *qt(const platform::TButton *button)
 {
-    return static_cast<platform::qt::Button *>(button);
+    return static_cast<platform::qt::Button *>(platform::qt::widget(button->view()));
 }
 
 // Creates the window as the program does (FormCreate runs) and shows it.
 [[nodiscard]] inline bool openMainWindow()
 {
-    platform::createForm(Form1);
+    platform::buildForm(Form1);
     Form1->show();
     return QTest::qWaitForWindowExposed(window());
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The ORMEL authors
 //
-// The application: owns the program's windows and runs until the main one is
-// closed. Each toolkit implements it.
+// The application: starts the front end, owns the program's windows and runs
+// until the main one is closed.
 #pragma once
 
 #include "form.h"
@@ -16,15 +16,16 @@ class TApplication
 {
 public:
     // The program reads no arguments: only the program's path reaches the
-    // toolkit.
+    // front end.
     explicit TApplication(char *programPath);
     ~TApplication();
 
     TApplication(const TApplication &) = delete;
     TApplication &operator=(const TApplication &) = delete;
 
-    // Gives the program its desktop identity.
-    void initialize();
+    // The front end has started with the application: the program has its
+    // identity on the desktop already, and nothing is left to do here.
+    void initialize() {}
 
     // Builds a window of class Form into reference, then runs its creation
     // event. The application owns every window it creates; the first one is
@@ -38,14 +39,11 @@ public:
         reference->created();
     }
 
-    // Shows the main window and handles the pupil's input until the main
-    // window is closed; then every window goes.
+    // Shows the main window and handles the pupil's input until it is
+    // closed; then every window goes.
     int run();
 
 private:
-    struct Toolkit;
-    std::unique_ptr<Toolkit> m_toolkit;
-    // Declared after the toolkit, so that the windows go before it.
     std::vector<std::unique_ptr<TForm>> m_forms;
 };
 

@@ -1,31 +1,73 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The ORMEL authors
 //
-// The controls of a window, as the quiz uses them. Each toolkit gives its own
-// implementation; the quiz sees only these properties.
+// The controls of a window, as the quiz uses them. Each keeps what the
+// program set (shown or hidden, a label's caption, a box's entries) and
+// passes every change on to the front end's view of it, so that every front
+// end gives back the same values.
 #pragma once
 
+#include "frontend.h"
+#include "layout.h"
 #include "strings.h"
+
+#include <memory>
+#include <vector>
 
 namespace platform {
 
-class TControl
+class TForm;
+
+class TControl : private ControlEvents
 {
 public:
-    virtual ~TControl() = default;
+    TControl(TForm &form, WindowView &window, const ControlLayout &layout);
+    virtual ~TControl();
+
+    TControl(const TControl &) = delete;
+    TControl &operator=(const TControl &) = delete;
 
     // A hidden control is not drawn and takes neither clicks nor the focus.
-    virtual bool visible() const = 0;
-    virtual void setVisible(bool visible) = 0;
+    // Setting the value the control already has changes nothing.
+    bool visible() const { return m_visible; }
+    void setVisible(bool visible);
+
+    const ControlLayout &layout() const { return m_layout; }
+
+    // Whether the Tab key stops on the control (when it is shown).
+    bool isTabStop() const { return m_layout.tabOrder >= 0; }
+
+    // The front end's side of the control: for a front end's own tests.
+    ControlView &view() const { return *m_view; }
+
+protected:
+    TForm &form() const { return m_form; }
+    // Tells the form that what the window shows has changed.
+    void changed();
+
+    void clicked() override {}
+    String completion(const String &) override { return {}; }
+
+private:
+    TForm &m_form;
+    const ControlLayout &m_layout;
+    bool m_visible;
+    std::unique_ptr<ControlView> m_view;
 };
 
 // A line of text painted on the window. It takes the size of its caption,
 // growing to the right from where it stands; the empty caption shows nothing.
-class TLabel : public TControl
+class TLabel final : public TControl
 {
 public:
-    virtual String caption() const = 0;
-    virtual void setCaption(const String &caption) = 0;
+    TLabel(TForm &form, WindowView &window, const ControlLayout &layout);
+
+    // Exactly the text last set, or the layout's before any was.
+    const String &caption() const { return m_caption; }
+    void setCaption(const String &caption);
+
+private:
+    String m_caption;
 };
 
 // A drop-down list of entries with a text field the pupil may also type into.
@@ -36,21 +78,40 @@ public:
 // case, while the typed letters keep their own. Enter in the field neither
 // adds an entry nor changes the text: the field holds exactly what the pupil
 // chose or typed.
-class TComboBox : public TControl
+class TComboBox final : public TControl
 {
 public:
+    TComboBox(TForm &form, WindowView &window, const ControlLayout &layout);
+
     // The field's content: the entry chosen, or what was typed.
-    virtual String text() const = 0;
+    String text() const;
     // Replaces the field's content; no entry stays chosen. The list stays.
-    virtual void setText(const String &text) = 0;
+    void setText(const String &text);
     // Adds an entry at the end of the list, leaving the field as it is.
-    virtual void appendItem(const String &item) = 0;
+    void appendItem(const String &item);
+
+    const std::vector<String> &items() const { return m_items; }
+
+    // What a screen reader is told of the box besides its name: the
+    // layout's instruction, then the sentence the box stands in.
+    void describe(const String &description);
+
+private:
+    String completion(const String &typed) override;
+
+    std::vector<String> m_items;
+    String m_description;
 };
 
 // A push button: a click on it, or Space or Enter while it has the focus,
 // runs the handler the layout binds to it.
-class TButton : public TControl
+class TButton final : public TControl
 {
+public:
+    using TControl::TControl;
+
+private:
+    void clicked() override;
 };
 
 } // namespace platform

@@ -2,35 +2,214 @@
 // SPDX-FileCopyrightText: 2026 The ORMEL authors
 #include "form.h"
 
+#include "failure.h"
+
 #include <algorithm>
+#include <map>
 
 namespace platform {
 
-TForm::TForm(const FormLayout &layout)
-    : m_layout(layout)
-    , m_window(buildWindow(layout, *this))
+namespace {
+
+// The form whose handler runs now; handlers never overlap, since a message
+// box keeps every window from taking input.
+TForm *runningForm = nullptr;
+
+std::unique_ptr<TControl> buildControl(TForm &form, WindowView &window, const ControlLayout &layout)
 {
+    switch (layout.kind) {
+    case ControlClass::Label:
+        return std::make_unique<TLabel>(form, window, layout);
+    case ControlClass::ComboBox:
+        return std::make_unique<TComboBox>(form, window, layout);
+    case ControlClass::Button:
+        return std::make_unique<TButton>(form, window, layout);
+    }
+    return nullptr;
 }
 
-TForm::~TForm() = default;
+} // namespace
 
-void TForm::dispatch(std::string_view handler)
+TForm::TForm(const FormLayout &layout, std::initializer_list<PublishedHandler> handlers)
+    : m_layout(layout)
+    , m_handlers(handlers)
+    , m_window(frontEnd().createWindow(layout, *this))
+{
+    if (!layout.onCreate.empty())
+        m_onCreate = resolve(layout.onCreate, layout.name);
+    for (const ControlLayout &controlLayout : layout.controls) {
+        if (find(controlLayout.name))
+            fail("deux contrôles de la fenêtre " + String(layout.name) + " s'appellent « "
+                 + String(controlLayout.name) + " ».");
+        m_controls.push_back(buildControl(*this, *m_window, controlLayout));
+        if (!controlLayout.onClick.empty()) {
+            const auto *button = dynamic_cast<const TButton *>(m_controls.back().get());
+            if (!button)
+                fail("« " + String(controlLayout.name) + " » n'est pas un bouton : un clic n'y a pas de gestionnaire.");
+            m_clicks.emplace_back(button, resolve(controlLayout.onClick, controlLayout.name));
+        }
+        if (m_controls.back()->isTabStop())
+            m_tabStops.push_back(m_controls.back().get());
+    }
+    std::stable_sort(m_tabStops.begin(), m_tabStops.end(), [](const TControl *a, const TControl *b) {
+        return a->layout().tabOrder < b->layout().tabOrder;
+    });
+}
+
+TForm::~TForm()
+{
+    if (runningForm == this)
+        runningForm = nullptr;
+    // The controls go before the window that holds their views.
+    m_controls.clear();
+}
+
+TControl *TForm::find(std::string_view name) const
+{
+    const auto found = std::find_if(m_controls.begin(), m_controls.end(),
+                                    [&](const auto &control) { return control->layout().name == name; });
+    return found == m_controls.end() ? nullptr : found->get();
+}
+
+TForm::Handler TForm::resolve(std::string_view name, std::string_view control) const
 {
     const auto found = std::find_if(m_handlers.begin(), m_handlers.end(),
-                                    [&](const auto &entry) { return entry.first == handler; });
-    if (found != m_handlers.end())
-        (this->*found->second)();
-}
-
-bool TForm::handles(std::string_view handler) const
-{
-    return std::any_of(m_handlers.begin(), m_handlers.end(),
-                       [&](const auto &entry) { return entry.first == handler; });
+                                    [&](const PublishedHandler &entry) { return entry.name == name; });
+    if (found == m_handlers.end() || !found->handler)
+        fail("« " + String(control) + " » demande le gestionnaire « " + String(name)
+             + " », que la fenêtre " + String(m_layout.name) + " n'a pas.");
+    return found->handler;
 }
 
 void TForm::created()
 {
-    dispatch(m_layout.onCreate);
+    if (m_onCreate)
+        run(m_onCreate);
+}
+
+void TForm::show()
+{
+    m_window->show();
+    settle();
+}
+
+void TForm::clicked(const TButton &button)
+{
+    // A hidden button takes no click, whatever the front end let through.
+    if (!button.visible())
+        return;
+    for (const auto &[bound, handler] : m_clicks) {
+        if (bound == &button)
+            run(handler);
+    }
+}
+
+void TForm::run(Handler handler)
+{
+    TForm *const outer = runningForm;
+    const bool wasRunning = m_running;
+    runningForm = this;
+    m_running = true;
+    (this->*handler)();
+    m_running = wasRunning;
+    runningForm = outer;
+    if (!m_running)
+        settle();
+}
+
+void TForm::shown(TControl &control)
+{
+    if (control.isTabStop())
+        m_lastShown = &control;
+    changed();
+}
+
+void TForm::changed()
+{
+    // A change that no handler makes is over once the program is done with
+    // what it is doing now; a handler's is over when the handler returns.
+    if (m_running || m_settlePending)
+        return;
+    m_settlePending = true;
+    m_window->settleSoon();
+}
+
+void TForm::rememberFocus()
+{
+    TForm *form = runningForm;
+    if (!form || form->m_focusBeforeMessage)
+        return; // the score's box follows the judging one: the place is the first box's
+    const auto focused = std::find_if(form->m_tabStops.begin(), form->m_tabStops.end(),
+                                      [](const TControl *control) { return control->view().hasFocus(); });
+    if (focused != form->m_tabStops.end())
+        form->m_focusBeforeMessage = *focused;
+}
+
+void TForm::settle()
+{
+    m_settlePending = false;
+    describeBoxes();
+    TControl *target = m_lastShown;
+    TControl *const before = m_focusBeforeMessage;
+    m_lastShown = nullptr;
+    m_focusBeforeMessage = nullptr;
+    if (!target || !target->visible())
+        target = before && before->visible() ? before : nullptr;
+    if (!target) {
+        const auto focused = std::find_if(m_tabStops.begin(), m_tabStops.end(),
+                                          [](const TControl *control) { return control->view().hasFocus(); });
+        if (focused != m_tabStops.end() && (*focused)->visible())
+            return;
+        const auto first = std::find_if(m_tabStops.begin(), m_tabStops.end(),
+                                        [](const TControl *control) { return control->visible(); });
+        if (first == m_tabStops.end())
+            return;
+        target = *first;
+    }
+    target->view().setFocus();
+}
+
+void TForm::describeBoxes()
+{
+    for (const auto &control : m_controls) {
+        auto *box = dynamic_cast<TComboBox *>(control.get());
+        if (!box || !box->visible())
+            continue;
+        const String instruction(box->layout().accessibleDescription);
+        const String sentence = sentenceAround(*box);
+        if (sentence.empty())
+            box->describe(instruction);
+        else
+            box->describe(instruction.empty() ? sentence : instruction + " : " + sentence);
+    }
+}
+
+String TForm::sentenceAround(const TComboBox &box) const
+{
+    // The shown labels whose middle lies within the box's height stand in
+    // its line; read from left to right, the box's own place is a blank.
+    // The places are the layout's, the same on every screen.
+    const ControlLayout &line = box.layout();
+    std::multimap<int, String> words;
+    for (const auto &control : m_controls) {
+        const auto *label = dynamic_cast<const TLabel *>(control.get());
+        if (!label || !label->visible())
+            continue;
+        const ControlLayout &place = label->layout();
+        const int middle = place.top + place.height / 2;
+        String word = label->caption();
+        word.erase(0, word.find_first_not_of(' '));
+        word.erase(word.find_last_not_of(' ') + 1);
+        if (!word.empty() && middle >= line.top && middle < line.top + line.height)
+            words.emplace(place.left, word);
+    }
+    if (words.empty())
+        return {};
+    words.emplace(line.left, "…");
+    String sentence;
+    for (const auto &[left, word] : words)
+        sentence += (sentence.empty() ? "" : " ") + word;
+    return sentence;
 }
 
 } // namespace platform

@@ -3,17 +3,29 @@
 //
 // A program window, built from its layout.
 //
-// The toolkit builds the window and its controls as the layout describes
-// them. The window class names its handlers, and the layout binds each event
-// to a handler by that name: a click on a button runs the handler that the
-// layout gives as the button's onClick.
+// The form asks the front end for its window and builds each control of the
+// layout in it. The window class publishes its handlers by name, and the
+// layout binds each event to a handler by that name; every name is resolved
+// here, once, while the window is built, and a name the class does not
+// publish stops the program at start. A click then runs its handler directly.
+//
+// Where the keyboard focus goes, one rule for every front end: once a change
+// is over (a click's handler has returned, or the program has finished what
+// it was doing), the focus goes to the control shown last during it; if none
+// was shown, back to the one that had it before a message box opened; if
+// that one is gone, it stays where it is while that control is shown, or
+// else goes to the first shown control in tab order, as when the window
+// first opens. A control that appears is what the pupil is asked to use next
+// (the choice box of a new question, « Nouvelle série » at the end of a
+// series), and the focus on a choice box makes a screen reader read the
+// question's sentence, which the box's description holds.
 #pragma once
 
 #include "controls.h"
+#include "frontend.h"
 #include "layout.h"
-#include "window.h"
 
-#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -21,60 +33,88 @@
 
 namespace platform {
 
-class TForm
+class TForm : private WindowEvents
 {
 public:
-    explicit TForm(const FormLayout &layout);
+    using Handler = void (TForm::*)();
+
+    // A handler as the window class publishes it: {"validClick", published(&TForm1::validClick)}.
+    struct PublishedHandler
+    {
+        std::string_view name;
+        Handler handler;
+    };
+
+    template <class Form>
+    static Handler published(void (Form::*handler)())
+    {
+        return static_cast<Handler>(handler);
+    }
+
+    TForm(const FormLayout &layout, std::initializer_list<PublishedHandler> handlers);
     virtual ~TForm();
 
     TForm(const TForm &) = delete;
     TForm &operator=(const TForm &) = delete;
 
-    const FormLayout &layout() const { return m_layout; }
-
-    // The toolkit's window behind the form.
-    FormWindow &window() const { return *m_window; }
-
-    void show() { m_window->show(); }
-
-    // Runs the handler of that name; an empty name runs nothing.
-    void dispatch(std::string_view handler);
-
-    // Whether the form has a handler of that name.
-    bool handles(std::string_view handler) const;
-
     // Once the window and its controls are built: runs the layout's onCreate.
     void created();
 
-protected:
-    using Handler = void (TForm::*)();
+    // Shows the window, the focus on its first control.
+    void show();
 
-    // The handlers a layout may name, as the window class declares them:
-    // publish({{"validClick", &TForm1::validClick}, …}).
-    template <class Form>
-    void publish(std::initializer_list<std::pair<std::string_view, void (Form::*)()>> handlers)
-    {
-        for (const auto &[name, handler] : handlers)
-            m_handlers.emplace_back(name, static_cast<Handler>(handler));
-    }
+    // The front end's window: for a front end's own tests, and to run it.
+    WindowView &window() const { return *m_window; }
 
     // The control that the layout names, of the class the quiz expects.
     template <class Control>
     Control *control(std::string_view name) const
     {
-        return dynamic_cast<Control *>(m_window->control(name));
+        return dynamic_cast<Control *>(find(name));
     }
 
 private:
+    friend class TControl;
+    friend class TButton;
+    friend void showMessage(const String &text);
+
+    TControl *find(std::string_view name) const;
+    Handler resolve(std::string_view name, std::string_view control) const;
+
+    // From the controls.
+    void clicked(const TButton &button);
+    void run(Handler handler);
+    void shown(TControl &control);
+    void changed();
+
+    // Before a message box opens: the focus of the form whose handler runs.
+    static void rememberFocus();
+
+    void settle() override;
+    void describeBoxes();
+    String sentenceAround(const TComboBox &box) const;
+
     const FormLayout &m_layout;
-    std::unique_ptr<FormWindow> m_window;
-    std::vector<std::pair<std::string_view, Handler>> m_handlers;
+    std::vector<PublishedHandler> m_handlers;
+    std::unique_ptr<WindowView> m_window;
+    std::vector<std::unique_ptr<TControl>> m_controls;
+    // The controls that take the focus, in tab order.
+    std::vector<TControl *> m_tabStops;
+    Handler m_onCreate = nullptr;
+    // Each button's handler, as the layout binds it.
+    std::vector<std::pair<const TButton *, Handler>> m_clicks;
+
+    // Whether a handler runs: the focus settles once it has returned.
+    bool m_running = false;
+    bool m_settlePending = false;
+    TControl *m_lastShown = nullptr;
+    TControl *m_focusBeforeMessage = nullptr;
 };
 
-// Builds a window of class Form, then runs its creation event, as the
-// application does for its windows. The caller owns the form.
+// Builds a window of class Form and runs its creation event, as the
+// application does, for a test that has no application; the caller owns it.
 template <class Form>
-void createForm(Form *&reference)
+void buildForm(Form *&reference)
 {
     reference = new Form;
     reference->created();

@@ -10,6 +10,7 @@
 // area; a toolkit scales them on a denser screen.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -50,6 +51,25 @@ struct ControlLayout
     std::string_view accessibleDescription;
 };
 
+struct Rect
+{
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// Where a window opens: where its layout puts it when it fits within the
+// screen's work area; moved just enough to stand wholly inside otherwise (a
+// dense screen scales it up), its top-left corner first when it is larger
+// than the screen.
+inline Rect placeOnScreen(Rect window, Rect area)
+{
+    window.left = std::max(area.left, std::min(window.left, area.left + area.width - window.width));
+    window.top = std::max(area.top, std::min(window.top, area.top + area.height - window.height));
+    return window;
+}
+
 struct FormLayout
 {
     std::string_view name;
@@ -59,6 +79,12 @@ struct FormLayout
     int top = 0;
     int clientWidth = 0;
     int clientHeight = 0;
+    // The frame around the client area, title bar included, as the layout
+    // counts it: the window's outer size is the client area's and the frame's.
+    int frameLeft = 0;
+    int frameTop = 0;
+    int frameRight = 0;
+    int frameBottom = 0;
     Font font;
     // The handler that runs once the window and all its controls are built.
     std::string_view onCreate;

@@ -8,15 +8,14 @@
 
 namespace platform {
 
-// Each toolkit implements both.
-
 // Shows text and returns once the pupil has closed the box (OK, Enter, Esc or
 // the box's close button). The program's windows take no input meanwhile.
 void showMessage(const String &text);
 
 // The title of the message boxes: the program file's name without its folder
 // and without everything from its first dot on, every letter after the first
-// in lower case ("/usr/bin/ORMEL.EXE" gives "Ormel").
+// in lower case ("/usr/bin/ORMEL.EXE" gives "Ormel", "C:\\ÉCOLE\\ÉLÈVE.EXE"
+// gives "Élève").
 String titleFromProgramFile(const String &path);
 
 } // namespace platform

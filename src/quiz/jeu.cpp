@@ -37,7 +37,12 @@ std::int16_t score = 0;
 TForm1 *Form1 = nullptr;
 
 TForm1::TForm1()
-    : TForm(layout)
+    : TForm(layout, {
+          {"FormCreate", published(&TForm1::FormCreate)},
+          {"NouveauClick", published(&TForm1::NouveauClick)},
+          {"validClick", published(&TForm1::validClick)},
+          {"aideClick", published(&TForm1::aideClick)},
+      })
     , nombre1(control<platform::TLabel>("nombre1"))
     , nombre2(control<platform::TLabel>("nombre2"))
     , nombre3(control<platform::TLabel>("nombre3"))
@@ -51,12 +56,6 @@ TForm1::TForm1()
     , aide(control<platform::TButton>("aide"))
     , rep3(control<platform::TComboBox>("rep3"))
 {
-    publish<TForm1>({
-        {"FormCreate", &TForm1::FormCreate},
-        {"NouveauClick", &TForm1::NouveauClick},
-        {"validClick", &TForm1::validClick},
-        {"aideClick", &TForm1::aideClick},
-    });
 }
 
 void TForm1::FormCreate()

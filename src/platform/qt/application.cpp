@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The ORMEL authors
-#include "platform/application.h"
-
+#include "messagebox.h"
 #include "window.h"
+
+#include "platform/frontend.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -12,8 +13,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
-namespace platform {
+namespace platform::qt {
 
 namespace {
 
@@ -90,55 +92,66 @@ void giveUpWithoutWindowSystem(QtMsgType type, const QMessageLogContext &context
 
 } // namespace
 
-struct TApplication::Toolkit
+class FrontEnd final : public platform::FrontEnd
 {
-    explicit Toolkit(char *programPath)
-        : argv{programPath, nullptr}
-        , qt(argc, argv)
+public:
+    void start(char *programPath) override
     {
+        m_argv[0] = programPath;
+        qtHandler = qInstallMessageHandler(giveUpWithoutWindowSystem);
+        m_qt = std::make_unique<QApplication>(m_argc, m_argv);
+        qInstallMessageHandler(qtHandler);
         // ORMEL speaks French whatever the desktop's language: what Qt shows
         // of its own (the field's context menu, names of keys, standard
         // buttons) comes from Qt's French translation. Without that file the
         // program runs all the same, with Qt's English.
-        if (french.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QCoreApplication::installTranslator(&french);
+        if (m_french.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(&m_french);
+        QGuiApplication::setDesktopFileName(QStringLiteral(ORMEL_APP_ID));
     }
 
-    int argc = 1;
-    char *argv[2];
-    QApplication qt;
-    QTranslator french;
+    void stop() override { m_qt.reset(); }
+
+    std::unique_ptr<WindowView> createWindow(const FormLayout &layout, WindowEvents &events) override
+    {
+        return std::make_unique<Window>(layout, events);
+    }
+
+    void showMessage(const String &title, const String &text) override
+    {
+        showMessageBox(QString::fromStdString(title), QString::fromStdString(text));
+    }
+
+    String programFile() const override { return QCoreApplication::applicationFilePath().toStdString(); }
+
+    int run(WindowView &mainWindow) override
+    {
+        static_cast<Window &>(mainWindow).setEndsApplication(true);
+        // The application's icon comes only now. Qt gives every window it
+        // creates the application's icon first and its own one after, so an
+        // icon given earlier would have its four pictures decoded and sent to
+        // the X server before the main window appears. The map request itself
+        // leaves only once the event loop runs, hence the deferred pictures:
+        // the first window to show them is the first message box.
+        QApplication::setWindowIcon(QIcon(new ApplicationIconEngine));
+        return QApplication::exec();
+    }
+
+private:
+    int m_argc = 1;
+    char *m_argv[2] = {nullptr, nullptr};
+    std::unique_ptr<QApplication> m_qt;
+    QTranslator m_french;
 };
 
-TApplication::TApplication(char *programPath)
-{
-    qtHandler = qInstallMessageHandler(giveUpWithoutWindowSystem);
-    m_toolkit = std::make_unique<Toolkit>(programPath);
-    qInstallMessageHandler(qtHandler);
-}
+} // namespace platform::qt
 
-TApplication::~TApplication() = default;
+namespace platform {
 
-void TApplication::initialize()
+FrontEnd &frontEnd()
 {
-    QGuiApplication::setDesktopFileName(QStringLiteral(ORMEL_APP_ID));
-}
-
-int TApplication::run()
-{
-    if (!m_forms.empty()) {
-        auto &main = static_cast<qt::Window &>(m_forms.front()->window());
-        main.setEndsApplication(true);
-        main.show();
-    }
-    // The application's icon comes only now. Qt gives every window it creates
-    // the application's icon first and its own one after, so an icon given
-    // earlier would have its four pictures decoded and sent to the X server
-    // before the main window appears. The map request itself leaves only once
-    // the event loop runs, hence the deferred pictures: the first window to
-    // show them is the first message box.
-    QApplication::setWindowIcon(QIcon(new ApplicationIconEngine));
-    return QApplication::exec();
+    static qt::FrontEnd frontEnd;
+    return frontEnd;
 }
 
 } // namespace platform

@@ -5,21 +5,16 @@
 // no button is the window's default, so Enter elsewhere does nothing.
 #pragma once
 
-#include "platform/controls.h"
-
 #include <QPushButton>
 
 namespace platform::qt {
 
-class Button : public QPushButton, public TButton
+class Button : public QPushButton
 {
     Q_OBJECT
 
 public:
     explicit Button(QWidget *parent = nullptr);
-
-    bool visible() const override { return !isHidden(); }
-    void setVisible(bool visible) override { QPushButton::setVisible(visible); }
 };
 
 } // namespace platform::qt

@@ -1,53 +1,43 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The ORMEL authors
 //
-// A choice box on Qt: an editable QComboBox whose completion keeps the pupil's
-// letters and whose Enter key changes nothing (see TComboBox).
-//
-// For a screen reader, a box that stands in a line of text describes itself
-// with that line, its own place left blank ("16 … 4"), after the description
-// that says what to do with it.
+// A choice box on Qt: an editable QComboBox whose Enter key changes nothing,
+// and whose completion adds, after the pupil's own letters, the end that the
+// platform proposes (see platform::TComboBox).
 #pragma once
 
-#include "platform/controls.h"
-
 #include <QComboBox>
+#include <functional>
 
 namespace platform::qt {
 
-class ComboBox : public QComboBox, public TComboBox
+class ComboBox : public QComboBox
 {
     Q_OBJECT
     Q_PROPERTY(QString text READ currentText WRITE setFieldText)
 
 public:
+    // The end to add after what was typed, or the empty text.
+    using Completion = std::function<QString(const QString &typed)>;
+
     explicit ComboBox(QWidget *parent = nullptr);
 
-    bool visible() const override { return !isHidden(); }
-    void setVisible(bool visible) override { QComboBox::setVisible(visible); }
-
-    String text() const override { return currentText().toStdString(); }
-    void setText(const String &text) override { setFieldText(QString::fromStdString(text)); }
-    void appendItem(const String &item) override;
-
+    // Replaces the field's content; no entry stays chosen.
     void setFieldText(const QString &text);
+    // Adds an entry at the end of the list, leaving the field as it is.
+    void appendItem(const QString &item);
+    void setCompletion(Completion completion) { m_completion = std::move(completion); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
 
 private:
     void complete(const QString &edited);
-    void describeLine();
 
+    Completion m_completion;
     // What the pupil has typed, without the completion offered after it.
     QString m_typed;
     bool m_completing = false;
-
-    // The description given to the box, and the one it shows with its line.
-    QString m_instruction;
-    QString m_described;
 };
 
 } // namespace platform::qt

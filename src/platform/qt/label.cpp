@@ -14,9 +14,8 @@ Label::Label(QWidget *parent)
     setTextFormat(Qt::PlainText);
 }
 
-void Label::setCaption(const String &caption)
+void Label::setCaption(const QString &text)
 {
-    const QString text = QString::fromStdString(caption);
     setText(text);
     // A wrapped label keeps its width; any other one fits its text, the
     // italic overhang of its last letter included.

@@ -5,24 +5,18 @@
 // caption, growing to the right from where it stands.
 #pragma once
 
-#include "platform/controls.h"
-
 #include <QLabel>
 
 namespace platform::qt {
 
-class Label : public QLabel, public TLabel
+class Label : public QLabel
 {
     Q_OBJECT
 
 public:
     explicit Label(QWidget *parent = nullptr);
 
-    bool visible() const override { return !isHidden(); }
-    void setVisible(bool visible) override { QLabel::setVisible(visible); }
-
-    String caption() const override { return text().toStdString(); }
-    void setCaption(const String &caption) override;
+    void setCaption(const QString &caption);
 };
 
 } // namespace platform::qt

@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The ORMEL authors
-#include "platform/messagebox.h"
+#include "messagebox.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QShowEvent>
 #include <QScreen>
 #include <QWindow>
 
-namespace platform {
+namespace platform::qt {
 
 namespace {
 
@@ -76,22 +75,10 @@ private:
 
 } // namespace
 
-String titleFromProgramFile(const String &path)
-{
-    QString name = QFileInfo(QString::fromStdString(path)).fileName();
-    const qsizetype dot = name.indexOf(u'.');
-    if (dot >= 0)
-        name.truncate(dot);
-    return (name.left(1) + name.mid(1).toLower()).toStdString();
-}
-
-void showMessage(const String &text)
+void showMessageBox(const QString &title, const QString &text)
 {
     // No parent: the box opens in the middle of the screen, not of the window.
-    CentredBox box(QMessageBox::NoIcon,
-                   QString::fromStdString(titleFromProgramFile(
-                       QCoreApplication::applicationFilePath().toStdString())),
-                   QString::fromStdString(text), QMessageBox::Ok);
+    CentredBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
@@ -99,4 +86,4 @@ void showMessage(const String &text)
     box.exec();
 }
 
-} // namespace platform
+} // namespace platform::qt

@@ -5,13 +5,13 @@
 #include "button.h"
 #include "combobox.h"
 #include "label.h"
-#include "platform/form.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QPointer>
+#include <QScreen>
 #include <algorithm>
-#include <vector>
 
 namespace platform::qt {
 
@@ -20,6 +20,11 @@ namespace {
 QString toQString(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString toQString(const String &text)
+{
+    return QString::fromStdString(text);
 }
 
 // Fonts are given by the pixel height of their characters, so that the window
@@ -34,34 +39,124 @@ QFont toQFont(const Font &font)
     return result;
 }
 
-// Builds one control in the client area, as the layout describes it.
-QWidget *buildControl(const ControlLayout &layout, QWidget *client, TForm &form, Window &window,
-                      TControl *&control)
+// A control's widget as the platform sees it. The widget belongs to the
+// window's client area; the view only speaks to it while it lives.
+class View : public ControlView
+{
+public:
+    explicit View(QWidget *widget)
+        : m_widget(widget)
+    {
+    }
+
+    ~View() override { delete m_widget; }
+
+    QWidget *widget() const { return m_widget; }
+
+    void setVisible(bool visible) override { m_widget->setVisible(visible); }
+    // The control that has the keyboard whenever the window is active.
+    bool hasFocus() const override { return m_widget->window()->focusWidget() == m_widget; }
+    void setFocus() override { m_widget->setFocus(Qt::OtherFocusReason); }
+
+private:
+    QPointer<QWidget> m_widget;
+};
+
+class LabelView final : public View
+{
+public:
+    explicit LabelView(Label *label)
+        : View(label)
+    {
+    }
+
+    void setCaption(const String &caption) override
+    {
+        static_cast<Label *>(widget())->setCaption(toQString(caption));
+    }
+};
+
+class ComboBoxView final : public View
+{
+public:
+    ComboBoxView(ComboBox *box, ControlEvents &events)
+        : View(box)
+    {
+        box->setCompletion([&events](const QString &typed) {
+            return toQString(events.completion(typed.toStdString()));
+        });
+    }
+
+    String text() const override { return box()->currentText().toStdString(); }
+    void setText(const String &text) override { box()->setFieldText(toQString(text)); }
+    void appendItem(const String &item) override { box()->appendItem(toQString(item)); }
+    void setDescription(const String &description) override
+    {
+        box()->setAccessibleDescription(toQString(description));
+    }
+
+private:
+    ComboBox *box() const { return static_cast<ComboBox *>(widget()); }
+};
+
+class ButtonView final : public View
+{
+public:
+    ButtonView(Button *button, ControlEvents &events)
+        : View(button)
+    {
+        QObject::connect(button, &QAbstractButton::clicked, button, [&events] { events.clicked(); });
+    }
+};
+
+} // namespace
+
+Window::Window(const FormLayout &layout, WindowEvents &events)
+    : m_layout(layout)
+    , m_events(events)
+    , m_client(new QWidget)
+{
+    setObjectName(toQString(layout.name));
+    setWindowTitle(toQString(layout.caption));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/ormel-48.png")));
+    setFont(toQFont(layout.font));
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    // The scroll area is only the window's frame: the focus goes to the
+    // controls inside it.
+    setFocusPolicy(Qt::NoFocus);
+    resize(layout.clientWidth, layout.clientHeight);
+    m_client->setObjectName(QStringLiteral("clientArea"));
+    setWidget(m_client);
+}
+
+std::unique_ptr<ControlView> Window::addControl(const ControlLayout &layout, ControlEvents &events)
 {
     QWidget *widget = nullptr;
+    std::unique_ptr<ControlView> view;
     switch (layout.kind) {
     case ControlClass::Label: {
-        auto *label = new Label(client);
+        auto *label = new Label(m_client);
         // The caption at start is shown in the laid-out size, which a
         // caption set later replaces.
         label->setText(toQString(layout.text));
         label->setWordWrap(layout.wordWrap);
         widget = label;
-        control = label;
+        view = std::make_unique<LabelView>(label);
         break;
     }
     case ControlClass::ComboBox: {
-        auto *box = new ComboBox(client);
+        auto *box = new ComboBox(m_client);
         box->setFieldText(toQString(layout.text));
         widget = box;
-        control = box;
+        view = std::make_unique<ComboBoxView>(box, events);
         break;
     }
     case ControlClass::Button: {
-        auto *button = new Button(client);
+        auto *button = new Button(m_client);
         button->setText(toQString(layout.text));
         widget = button;
-        control = button;
+        view = std::make_unique<ButtonView>(button, events);
         break;
     }
     }
@@ -76,63 +171,47 @@ QWidget *buildControl(const ControlLayout &layout, QWidget *client, TForm &form,
         widget->setAccessibleName(toQString(layout.accessibleName));
     if (!layout.accessibleDescription.empty())
         widget->setAccessibleDescription(toQString(layout.accessibleDescription));
-    if (!layout.onClick.empty()) {
-        if (auto *button = qobject_cast<QAbstractButton *>(widget))
-            QObject::connect(button, &QAbstractButton::clicked, button,
-                             [&form, &window, handler = layout.onClick] {
-                                 form.dispatch(handler);
-                                 window.settleFocus();
-                             });
+    if (layout.tabOrder >= 0) {
+        const auto place = std::upper_bound(m_tabStops.begin(), m_tabStops.end(), layout.tabOrder,
+                                            [](int order, const auto &stop) { return order < stop.first; });
+        m_tabStops.emplace(place, layout.tabOrder, widget);
     }
-    return widget;
-}
-
-} // namespace
-
-Window::Window(const FormLayout &layout, TForm &form)
-{
-    setObjectName(toQString(layout.name));
-    setWindowTitle(toQString(layout.caption));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/ormel-48.png")));
-    setFont(toQFont(layout.font));
-    setFrameShape(QFrame::NoFrame);
-    setWidgetResizable(true);
-    // The scroll area is only the window's frame: the focus goes to the
-    // controls inside it.
-    setFocusPolicy(Qt::NoFocus);
-    resize(layout.clientWidth, layout.clientHeight);
-    move(layout.left, layout.top);
-
-    auto *client = new QWidget;
-    client->setObjectName(QStringLiteral("clientArea"));
-    std::vector<std::pair<int, QWidget *>> tabStops;
     // Hidden controls count too: the scroll range must not change when a
     // question shows another choice box.
-    QRect extent;
-    for (const ControlLayout &controlLayout : layout.controls) {
-        TControl *control = nullptr;
-        QWidget *widget = buildControl(controlLayout, client, form, *this, control);
-        m_controls.emplace(controlLayout.name, control);
-        extent |= widget->geometry();
-        if (controlLayout.tabOrder >= 0)
-            tabStops.emplace_back(controlLayout.tabOrder, widget);
-    }
-    client->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
-    std::sort(tabStops.begin(), tabStops.end(),
-              [](const auto &a, const auto &b) { return a.first < b.first; });
-    for (std::size_t i = 1; i < tabStops.size(); ++i)
-        QWidget::setTabOrder(tabStops[i - 1].second, tabStops[i].second);
-    for (const auto &[order, widget] : tabStops) {
-        m_tabStops.push_back(widget);
-        widget->installEventFilter(this);
-    }
-    setWidget(client);
+    m_client->setMinimumSize(m_client->minimumSize().expandedTo(
+        QSize(widget->geometry().right() + 1, widget->geometry().bottom() + 1)));
+    return view;
 }
 
-TControl *Window::control(std::string_view name) const
+void Window::show()
 {
-    const auto found = m_controls.find(name);
-    return found == m_controls.end() ? nullptr : found->second;
+    for (std::size_t i = 1; i < m_tabStops.size(); ++i)
+        QWidget::setTabOrder(m_tabStops[i - 1].second, m_tabStops[i].second);
+    // The layout's place, unless the window would not fit on the screen there
+    // (a dense screen makes it larger).
+    // The window manager's frame is not known before it has framed the
+    // window: the layout's stands in for it. Qt's headless platform draws none.
+    const bool framed = QGuiApplication::platformName() != QLatin1String("offscreen");
+    Rect place{m_layout.left, m_layout.top,
+               m_layout.clientWidth + (framed ? m_layout.frameLeft + m_layout.frameRight : 0),
+               m_layout.clientHeight + (framed ? m_layout.frameTop + m_layout.frameBottom : 0)};
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        place = placeOnScreen(place, {area.x(), area.y(), area.width(), area.height()});
+    }
+    move(place.left, place.top);
+    QScrollArea::show();
+}
+
+void Window::settleSoon()
+{
+    if (m_settlePending)
+        return;
+    m_settlePending = true;
+    QMetaObject::invokeMethod(this, [this] {
+        m_settlePending = false;
+        m_events.settle();
+    }, Qt::QueuedConnection);
 }
 
 bool Window::event(QEvent *event)
@@ -161,60 +240,16 @@ bool Window::event(QEvent *event)
     return QScrollArea::event(event);
 }
 
-bool Window::eventFilter(QObject *watched, QEvent *event)
-{
-    // ShowToParent comes when a control itself is shown, not when the window
-    // shows its controls with itself (all were shown or hidden explicitly).
-    if (event->type() == QEvent::ShowToParent
-        && std::find(m_tabStops.begin(), m_tabStops.end(), watched) != m_tabStops.end()) {
-        m_lastShown = static_cast<QWidget *>(watched);
-        settleSoon();
-    }
-    return QScrollArea::eventFilter(watched, event);
-}
-
 bool Window::focusNextPrevChild(bool next)
 {
     // Qt moves the focus on to the next control in the chain as soon as the
     // focused one is hidden, before the change is over and whatever the
-    // change then shows: the rule settles it once, afterwards.
+    // change then shows: the platform settles it once, afterwards.
     if (QWidget *focused = QApplication::focusWidget(); focused && isAncestorOf(focused) && !focused->isVisible()) {
         settleSoon();
         return true;
     }
     return QScrollArea::focusNextPrevChild(next);
-}
-
-void Window::settleSoon()
-{
-    if (m_settlePending)
-        return;
-    m_settlePending = true;
-    QMetaObject::invokeMethod(this, [this] {
-        if (m_settlePending)
-            settleFocus();
-    }, Qt::QueuedConnection);
-}
-
-void Window::settleFocus()
-{
-    m_settlePending = false;
-    QWidget *target = m_lastShown;
-    m_lastShown = nullptr;
-    if (!target || !target->isVisibleTo(this)) {
-        target = nullptr;
-        if (QWidget *focused = focusWidget(); focused && focused->isVisibleTo(this))
-            return;
-        const auto shown = std::find_if(m_tabStops.begin(), m_tabStops.end(),
-                                        [this](QWidget *stop) { return stop->isVisibleTo(this); });
-        if (shown != m_tabStops.end())
-            target = *shown;
-    }
-    // In a window that is not active (a box has just closed and the desktop
-    // has not yet given the window back), this only names the control that
-    // takes the focus once the window is active.
-    if (target)
-        target->setFocus(Qt::OtherFocusReason);
 }
 
 void Window::closeEvent(QCloseEvent *event)
@@ -232,18 +267,9 @@ void Window::closeEvent(QCloseEvent *event)
         QCoreApplication::quit();
 }
 
-QWidget *widget(TControl *control)
+QWidget *widget(const ControlView &view)
 {
-    return dynamic_cast<QWidget *>(control);
+    return static_cast<const View &>(view).widget();
 }
 
 } // namespace platform::qt
-
-namespace platform {
-
-std::unique_ptr<FormWindow> buildWindow(const FormLayout &layout, TForm &form)
-{
-    return std::make_unique<qt::Window>(layout, form);
-}
-
-} // namespace platform

@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The ORMEL authors
+//
+// What a front end gives the program: the one contract between the platform's
+// own behaviour (src/platform/*.cpp, the same for every front end) and a
+// toolkit (src/platform/qt/, web/, win32/, plain/).
+//
+// A front end only builds controls, draws them and reports what the pupil did
+// with them. Everything that does not depend on the toolkit is decided above
+// this line, once:
+// - which handler a click runs (resolved when the window is built);
+// - what each control holds (a label's caption, a box's entries, whether a
+//   control is shown): kept here, so every front end gives back the same;
+// - where the keyboard focus goes after each change, and where it is first;
+// - what a screen reader is told of a choice box: the question's sentence,
+//   with a blank at the box's place;
+// - which end a choice box's completion adds to what the pupil typed;
+// - the title of the message boxes, from the program file's name.
+//
+// To add a front end, start from the toolkit-free one in src/platform/plain/:
+// it implements every call below and nothing else, and the quiz runs on it.
+// A new front end implements FrontEnd, WindowView and ControlView, and
+// defines platform::frontEnd(). Calls come on the program's one thread.
+#pragma once
+
+#include "layout.h"
+#include "strings.h"
+
+#include <memory>
+
+namespace platform {
+
+// What a front end reports of one control. The platform implements it; the
+// front end calls it, never with a handler's name.
+class ControlEvents
+{
+public:
+    // The pupil clicked the button (or pressed Space or Enter on it). Runs
+    // the button's handler, which may show message boxes, then settles the
+    // focus; returns once all of that is over.
+    virtual void clicked() = 0;
+
+    // The pupil's typing made the field's text `typed`, with the caret at its
+    // end and nothing selected. Gives the end to add after it, or the empty
+    // text when there is none: the front end inserts it after the caret and
+    // selects it backwards, so that the next letter typed replaces it and a
+    // screen reader reads the added words once.
+    virtual String completion(const String &typed) = 0;
+
+protected:
+    ~ControlEvents() = default;
+};
+
+// One control on the screen, built by WindowView::addControl. Each call
+// changes the screen at once; the platform calls only those that suit the
+// control's class, and never sets a visibility, caption or description that
+// the control already has.
+class ControlView
+{
+public:
+    virtual ~ControlView() = default;
+
+    // Shows or hides the control: a hidden one is not drawn and takes
+    // neither clicks nor the focus.
+    virtual void setVisible(bool visible) = 0;
+
+    // Labels: shows exactly this text (plain text, never markup) and takes
+    // its size, growing to the right from the label's place; a label with
+    // word wrap keeps its width. The empty text shows nothing.
+    virtual void setCaption(const String &caption) { (void)caption; }
+
+    // Choice boxes: the field's content, byte for byte as the pupil left it
+    // (UTF-8); the empty text when there is nothing.
+    virtual String text() const { return {}; }
+    // Choice boxes: replaces the field's content, no entry chosen.
+    virtual void setText(const String &text) { (void)text; }
+    // Choice boxes: adds an entry at the end of the list; the field stays.
+    virtual void appendItem(const String &item) { (void)item; }
+    // Choice boxes: what a screen reader says of the box besides its name
+    // (the accessible description). The platform keeps it up to date.
+    virtual void setDescription(const String &description) { (void)description; }
+
+    // Choice boxes and buttons: whether this control is the window's focused
+    // one, the one that has the keyboard whenever the window is active (also
+    // while a message box keeps the window inactive).
+    virtual bool hasFocus() const { return false; }
+    // Choice boxes and buttons: makes this control the window's focused one.
+    // In a window that is not active, it takes the keyboard once the window
+    // is active again.
+    virtual void setFocus() {}
+};
+
+// What a front end reports of a window.
+class WindowEvents
+{
+public:
+    // Asked for by WindowView::settleSoon(): the change under way is over.
+    // Puts the focus where it belongs now.
+    virtual void settle() = 0;
+
+protected:
+    ~WindowEvents() = default;
+};
+
+// A window on the screen, built by FrontEnd::createWindow with the layout's
+// caption, client size, place and font, its controls added one by one.
+class WindowView
+{
+public:
+    virtual ~WindowView() = default;
+
+    // Builds one control as the layout describes it (class, name, place,
+    // size, font, text at start, visibility, accessible name and
+    // description), in the layout's order: a later control lies above an
+    // earlier one. Tab order is the layout's tabOrder among the controls that
+    // have one. `events` outlives the view.
+    virtual std::unique_ptr<ControlView> addControl(const ControlLayout &layout, ControlEvents &events) = 0;
+
+    // Every control is there: shows the window at the layout's place (kept
+    // when the window fits on the screen, moved wholly onto it otherwise).
+    virtual void show() = 0;
+
+    // Calls WindowEvents::settle() once the program is done with what it is
+    // doing now (the front end's next turn of its event loop): for changes
+    // that come from elsewhere than a click, and for the toolkit's own focus
+    // moves (a focused control being hidden).
+    virtual void settleSoon() = 0;
+};
+
+class FrontEnd
+{
+public:
+    virtual ~FrontEnd() = default;
+
+    // Starts the toolkit for the program file at programPath, before any
+    // window; stop() comes after the last window has gone.
+    virtual void start(char *programPath) = 0;
+    virtual void stop() = 0;
+
+    // A new window; `events` outlives it.
+    virtual std::unique_ptr<WindowView> createWindow(const FormLayout &layout, WindowEvents &events) = 0;
+
+    // The modal message box: titled `title`, showing `text` as plain text in
+    // the system's message font wrapped to at most half the screen's width,
+    // no icon, one OK button that is its default and its escape (a click,
+    // Enter, Esc or the box's close button close it; a key already held down
+    // when the box opened does not), centred on the screen. Every window of
+    // the program takes no input while it is open. Returns once the pupil
+    // has closed it. A screen reader reads the title and the text when it
+    // opens.
+    virtual void showMessage(const String &title, const String &text) = 0;
+
+    // The program file's path, whose name titles the message boxes.
+    virtual String programFile() const = 0;
+
+    // Handles the pupil's input until `mainWindow`, already shown, is closed
+    // (closing it whenever no message box is open ends the run); gives the
+    // program's exit status.
+    virtual int run(WindowView &mainWindow) = 0;
+};
+
+// The program's front end: each front end defines it, and the build links
+// exactly one.
+FrontEnd &frontEnd();
+
+} // namespace platform

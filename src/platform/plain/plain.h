@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The ORMEL authors
+//
+// The front end with no toolkit behind it: each control only keeps what it
+// was given, a message is recorded and closed at once, and the pupil is a
+// test that types and clicks through the calls below. The quiz runs on it as
+// on a real window, so a test can play thousands of questions without
+// drawing anything.
+//
+// It is also the smallest complete front end: every call of the contract
+// (platform/frontend.h) and nothing else. A new front end starts from a copy
+// of plain.cpp.
+#pragma once
+
+#include "platform/controls.h"
+#include "platform/strings.h"
+
+#include <vector>
+
+namespace plain {
+
+// Every message shown so far, in order; each one was closed at once.
+extern std::vector<platform::String> messages;
+
+// The title of the messages shown so far.
+extern platform::String messageTitle;
+
+// What the pupil does.
+void type(platform::TComboBox &box, const platform::String &text);
+void click(platform::TButton &button);
+
+// What the pupil's screen shows of a control.
+bool hasFocus(const platform::TControl &control);
+platform::String description(const platform::TComboBox &box);
+std::vector<platform::String> items(const platform::TComboBox &box);
+
+// Whether the window has asked for the focus to settle; settles it.
+bool settleIfAsked();
+
+} // namespace plain
