@@ -109,6 +109,10 @@ void TForm::clicked(const TButton &button)
     }
 }
 
+// Named in the web build's ASYNCIFY_ADD (src/platform/web/CMakeLists.txt):
+// it calls the handler through a member pointer, which Asyncify does not
+// follow on its own, and a handler may wait for a message box. The build
+// fails if no function of this name is found.
 void TForm::run(Handler handler)
 {
     TForm *const outer = runningForm;

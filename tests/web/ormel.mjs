@@ -73,7 +73,8 @@ function firstIsBase(kind) {
 export const controlNames = ['nombre1', 'nombre2', 'nombre3', 'nombre4', 'est', 'Label1',
   'rep1', 'rep2', 'valid', 'Nouveau', 'aide', 'rep3'];
 
-export const site = () => resolve(process.env.ORMEL_SITE || new URL('../../build-web/site', import.meta.url).pathname);
+// The test build of the site: the page with the hooks the tests drive it with.
+export const site = () => resolve(process.env.ORMEL_SITE || new URL('../../build-web/site-test', import.meta.url).pathname);
 
 // One Chromium and one server for the tests of a file, a fresh page for each
 // test. Each test ends with no error in the page's console.
