@@ -82,3 +82,20 @@ test('the box shows its text as text, wrapped within half the screen', async () 
   await settled(page);
   await done();
 });
+
+test('Enter held down on « Valider » leaves the verdict open until it is pressed again', async () => {
+  const { page, done } = await openQuiz(context);
+  await putQuestion(page, 1, 5);
+  await page.focus('#valid');
+  await page.keyboard.down('Enter');
+  const verdict = await messageOpen(page);
+  // The key repeats while it is held, as a keyboard's does.
+  for (let repeat = 0; repeat < 5; ++repeat) await page.keyboard.down('Enter');
+  await page.keyboard.up('Enter');
+  assert.equal((await windowState(page)).message, verdict);
+  assert.equal(await page.evaluate(() => ormelPage.messagesShown), 1);
+  await page.keyboard.press('Enter');
+  await settled(page);
+  assert.equal((await windowState(page)).message, null);
+  await done();
+});

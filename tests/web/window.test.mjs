@@ -201,3 +201,32 @@ test('the window shows before the program has started, and a click then waits fo
   assert.deepEqual(errors, []);
   await page.browserContext().close();
 });
+
+test('the program takes the window at start as its own, and puts its other controls among them in reading order', async () => {
+  const page = await newPage(context);
+  const errors = watchConsole(page);
+  await page.setViewport({ width: 602, height: 374 });
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  await page.setRequestInterception(true);
+  page.on('request', (request) => {
+    if (request.url().endsWith('/ormel.wasm')) held.then(() => request.continue());
+    else request.continue();
+  });
+  await page.goto(context.server.url, { waitUntil: 'domcontentloaded' });
+  await page.waitForSelector('#Nouveau');
+  await page.evaluate(() => { window.atStart = [...document.getElementById('form').children]; });
+
+  release();
+  await page.waitForFunction(() => !document.getElementById('form').hasAttribute('aria-busy'));
+  const kept = await page.evaluate(() => window.atStart.map((element) => [element.id,
+    document.getElementById(element.id) === element]));
+  assert.deepEqual(kept, ['Nouveau', 'aide', 'Label1', 'nombre1', 'nombre3', 'nombre4', 'nombre2']
+    .map((name) => [name, true]));
+  // Top to bottom, left to right: as a screen reader reads them.
+  const order = await page.$$eval('#form > .control', (elements) => elements.map((element) => element.id));
+  assert.deepEqual(order, ['Nouveau', 'aide', 'Label1', 'rep3', 'nombre1', 'rep1', 'rep2', 'nombre3', 'est',
+    'nombre4', 'nombre2', 'valid']);
+  assert.deepEqual(errors, []);
+  await page.browserContext().close();
+});
