@@ -63,7 +63,9 @@ void putQuestion(int kind, int n)
 
 TEST_CASE("the message boxes' title comes from the program file's name")
 {
-    for (const auto &row : data::read("titles.json").at("rows")) {
+    const nlohmann::json rows = data::read("titles.json").at("rows");
+    REQUIRE(!rows.empty());
+    for (const auto &row : rows) {
         CAPTURE(row.at("name").get<std::string>());
         CHECK(platform::titleFromProgramFile(row.at("path")) == row.at("title").get<std::string>());
     }
@@ -72,7 +74,9 @@ TEST_CASE("the message boxes' title comes from the program file's name")
 TEST_CASE("typing at the end of a field completes it from the first entry that fits")
 {
     Window window;
-    for (const auto &row : data::read("completion.json").at("rows")) {
+    const nlohmann::json rows = data::read("completion.json").at("rows");
+    REQUIRE(!rows.empty());
+    for (const auto &row : rows) {
         CAPTURE(row.at("name").get<std::string>());
         const int group = row.at("group");
         putQuestion(4 * group, 5);
