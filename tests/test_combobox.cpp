@@ -71,9 +71,12 @@ void TestComboBox::completesFromTheFirstMatchingEntry_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("offered");
 
+    // The pupil types with keys: a text that no key types is for the rule's
+    // own tests (tests/core).
     for (const QJsonValue &row : testdata::rows(QStringLiteral("completion.json")))
-        testdata::newRow(row) << row["group"].toInt() << row["typed"].toString() << row["text"].toString()
-                              << row["offered"].toString();
+        if (row["fromTheKeyboard"].toBool(true))
+            testdata::newRow(row) << row["group"].toInt() << row["typed"].toString() << row["text"].toString()
+                                  << row["offered"].toString();
 }
 
 void TestComboBox::completesFromTheFirstMatchingEntry()

@@ -68,7 +68,9 @@ export function kindShown(state) {
 // The tables of cases, each row with its name.
 export const questions = table('questions.json');
 export const answers = [...table('judging.json', 'answers'), ...table('judging.json', 'corrections')];
-export const completions = table('completion.json');
+// The pupil types with keys: a text that no key types is for the rule's own
+// tests (tests/core).
+export const completions = table('completion.json').filter((row) => row.fromTheKeyboard !== false);
 export const enterCases = table('enter.json');
 export const sentences = table('accessibility.json', 'sentences');
 
