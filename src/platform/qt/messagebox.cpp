@@ -9,42 +9,116 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
 
+bool onWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 // A box in the middle of the screen, its frame included. Qt centres a box
-// without a parent by the box alone, before the window manager has framed
-// it, so that the frame then hangs above the middle by the height of its
+// on the window that it belongs to, and by the box alone, before the window
+// manager has framed it, so that the frame then hangs above the middle by the height of its
 // title bar. This box is placed by its outer size: with the frame of the
 // windows already framed until the window manager has framed it, then with
 // its own. On Wayland the compositor places windows itself.
+//
+// The box belongs to the window that it blocks, so that window managers keep
+// it in front of that window, give it the keyboard when that window is
+// clicked, and minimise and restore the two together. Where the desktop
+// still lets the blocked window take the keyboard, the box takes it back.
 class CentredBox final : public QMessageBox
 {
 public:
-    using QMessageBox::QMessageBox;
+    CentredBox(const QString &title, const QString &text, QWidget *blocked)
+        : QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::Ok, blocked)
+    {
+        if (blocked)
+            blocked->installEventFilter(this);
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *focused) {
+            if (onWayland() && focused && focused != windowHandle() && QGuiApplication::modalWindow() == windowHandle())
+                QMetaObject::invokeMethod(this, &CentredBox::showAgain, Qt::QueuedConnection);
+        });
+    }
+
+    ~CentredBox() override { letBlockedWindowTakeFocus(true); }
 
 protected:
     void showEvent(QShowEvent *event) override
     {
         QMessageBox::showEvent(event); // sizes the box and places it
-        if (!event->spontaneous())
+        if (!event->spontaneous()) {
             centre(framedWindowMargins());
+            letBlockedWindowTakeFocus(false);
+        }
     }
 
     bool event(QEvent *event) override
     {
         // Once active, the box has been framed: its own frame may differ
-        // from that of the other windows (no resize handle, say).
+        // from that of the other windows (no resize handle, say). Until the
+        // window manager has put the frame in place, Qt may find it with
+        // negative sides (kwin, now and then): that is no frame yet.
         if (event->type() == QEvent::WindowActivate && windowHandle()) {
             const QMargins own = windowHandle()->frameMargins();
-            if (!own.isNull() && own != m_frame)
+            const bool framed = own.left() >= 0 && own.top() >= 0 && own.right() >= 0 && own.bottom() >= 0;
+            if (framed && !own.isNull() && own != m_frame)
                 centre(own);
         }
         return QMessageBox::event(event);
     }
 
+    // Sees the blocked window's events before the window does.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == parentWidget()
+            && (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked)) {
+            // While the box shows itself again, the window stays blocked.
+            if (m_showingAgain)
+                return true;
+            // The window may take the focus again as soon as the box has
+            // gone, when it asks for the activation.
+            if (event->type() == QEvent::WindowUnblocked)
+                letBlockedWindowTakeFocus(true);
+        }
+        return QMessageBox::eventFilter(watched, event);
+    }
+
 private:
+    // On X11 Qt asks the window manager to activate any window that is
+    // clicked, a blocked one too, and kwin grants it over the box that it
+    // has just given the click to. A window that takes no focus is never
+    // asked for: the blocked window takes none while the box is open.
+    void letBlockedWindowTakeFocus(bool takes)
+    {
+        QWidget *blocked = parentWidget();
+        if (blocked && blocked->windowHandle() && QGuiApplication::platformName() == QLatin1String("xcb"))
+            blocked->windowHandle()->setFlag(Qt::WindowDoesNotAcceptFocus, !takes);
+    }
+
+    // A Wayland compositor may give the keyboard to the blocked window when
+    // it is clicked and refuse the box the activation that it then asks for
+    // (sway, by default, only marks the box urgent), but it gives the
+    // keyboard to a window that appears: the box shows itself again, at once
+    // and in front. The window beneath stays blocked meanwhile, so that it
+    // does not ask for the activation itself.
+    void showAgain()
+    {
+        QWindow *window = windowHandle();
+        if (!window || !isVisible() || QGuiApplication::modalWindow() != window
+            || QGuiApplication::focusWindow() == window)
+            return;
+        m_showingAgain = true;
+        // Through the box's window, not the box: hiding the box closes it.
+        window->setVisible(false);
+        window->setVisible(true);
+        m_showingAgain = false;
+    }
+
     // The frame that the window manager gives the windows it has framed.
     QMargins framedWindowMargins() const
     {
@@ -72,7 +146,18 @@ private:
     }
 
     QMargins m_frame;
+    bool m_showingAgain = false;
 };
+
+// The program's main window, which the box blocks.
+QWidget *mainWindow()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto found = std::find_if(windows.begin(), windows.end(), [](const QWidget *window) {
+        return window->windowType() == Qt::Window && window->isVisible();
+    });
+    return found == windows.end() ? nullptr : *found;
+}
 
 } // namespace
 
@@ -87,11 +172,11 @@ String titleFromProgramFile(const String &path)
 
 void showMessage(const String &text)
 {
-    // No parent: the box opens in the middle of the screen, not of the window.
-    CentredBox box(QMessageBox::NoIcon,
-                   QString::fromStdString(titleFromProgramFile(
+    // The box belongs to the main window, but opens in the middle of the
+    // screen, not of the window.
+    CentredBox box(QString::fromStdString(titleFromProgramFile(
                        QCoreApplication::applicationFilePath().toStdString())),
-                   QString::fromStdString(text), QMessageBox::Ok);
+                   QString::fromStdString(text), mainWindow());
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
