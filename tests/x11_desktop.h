@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 namespace x11 {
@@ -211,10 +212,141 @@ public:
         xcb_flush(m_connection);
     }
 
+    // The windows that the window manager manages, from the bottom of the
+    // stack to the top.
+    QList<xcb_window_t> stacking() { return windows(m_root, "_NET_CLIENT_LIST_STACKING"); }
+
+    // The window that has the keyboard, as the X server says.
+    xcb_window_t focus()
+    {
+        std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> reply(
+            xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr), &std::free);
+        return reply ? reply->focus : XCB_WINDOW_NONE;
+    }
+
+    // The part of the screen that the window manager leaves to windows.
+    QRect workArea()
+    {
+        const QByteArray area = property(m_root, "_NET_WORKAREA", "CARDINAL");
+        if (area.size() < 16)
+            return m_screen;
+        const auto *values = reinterpret_cast<const std::uint32_t *>(area.constData());
+        return QRect(int(values[0]), int(values[1]), int(values[2]), int(values[3]));
+    }
+
+    // What a minimise button or a taskbar asks the window manager.
+    void minimise(xcb_window_t window) { toWindowManager(window, "WM_CHANGE_STATE", 3 /* IconicState */); }
+
+    // What a click on a window's taskbar entry asks the window manager.
+    void activate(xcb_window_t window) { toWindowManager(window, "_NET_ACTIVE_WINDOW", 2 /* a pager */); }
+
+    // A panel along the top edge of the screen, which takes that much room
+    // from the windows, as long as the desktop lasts.
+    bool addPanel(int height)
+    {
+        const xcb_window_t panel = xcb_generate_id(m_connection);
+        const xcb_setup_t *setup = xcb_get_setup(m_connection);
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(setup).data;
+        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, panel, m_root, 0, 0, std::uint16_t(m_screen.width()),
+                          std::uint16_t(height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+        const xcb_atom_t dock = atom("_NET_WM_WINDOW_TYPE_DOCK");
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, panel, atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM,
+                            32, 1, &dock);
+        const std::uint32_t strut[12] = {0, 0, std::uint32_t(height), 0, 0, 0, 0, 0,
+                                         0, std::uint32_t(m_screen.width() - 1), 0, 0};
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, panel, atom("_NET_WM_STRUT_PARTIAL"),
+                            XCB_ATOM_CARDINAL, 32, 12, strut);
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, panel, atom("_NET_WM_STRUT"), XCB_ATOM_CARDINAL,
+                            32, 4, strut);
+        xcb_map_window(m_connection, panel);
+        xcb_flush(m_connection);
+        return waitUntil([&] { return workArea().top() == height; });
+    }
+
+    // Waits until the program that owns the window has handled everything
+    // sent to it so far (it answers a ping after them), and then the window
+    // manager everything that it was sent meanwhile, the program's requests
+    // included (it answers a request for a frame's size after them).
+    bool settle(xcb_window_t window)
+    {
+        const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &mask);
+        const xcb_atom_t protocols = atom("WM_PROTOCOLS");
+        const xcb_atom_t ping = atom("_NET_WM_PING");
+        const std::uint32_t stamp = ++m_pings;
+        send(window, window, XCB_EVENT_MASK_NO_EVENT, protocols, {ping, XCB_CURRENT_TIME, window, stamp});
+        const bool answered = waitEvent([&](const xcb_generic_event_t *event) {
+            if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
+                return false;
+            const auto *message = reinterpret_cast<const xcb_client_message_event_t *>(event);
+            return message->type == protocols && message->data.data32[0] == ping && message->data.data32[3] == stamp;
+        });
+
+        const xcb_window_t probe = xcb_generate_id(m_connection);
+        const xcb_setup_t *setup = xcb_get_setup(m_connection);
+        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, probe, m_root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, xcb_setup_roots_iterator(setup).data->root_visual, 0, nullptr);
+        const std::uint32_t propertyMask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(m_connection, probe, XCB_CW_EVENT_MASK, &propertyMask);
+        toWindowManager(probe, "_NET_REQUEST_FRAME_EXTENTS", 0);
+        const xcb_atom_t extents = atom("_NET_FRAME_EXTENTS");
+        const bool done = waitEvent([&](const xcb_generic_event_t *event) {
+            return (event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY
+                && reinterpret_cast<const xcb_property_notify_event_t *>(event)->window == probe
+                && reinterpret_cast<const xcb_property_notify_event_t *>(event)->atom == extents;
+        });
+        xcb_destroy_window(m_connection, probe);
+        xcb_flush(m_connection);
+        return answered && done;
+    }
+
 private:
     void fake(std::uint8_t type, std::uint8_t detail)
     {
         xcb_test_fake_input(m_connection, type, detail, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
+    }
+
+    void send(xcb_window_t to, xcb_window_t window, std::uint32_t mask, xcb_atom_t type,
+              std::initializer_list<std::uint32_t> data)
+    {
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = window;
+        message.type = type;
+        int i = 0;
+        for (std::uint32_t value : data)
+            message.data.data32[i++] = value;
+        char wire[32] = {};
+        std::memcpy(wire, &message, sizeof message);
+        xcb_send_event(m_connection, false, to, mask, wire);
+        xcb_flush(m_connection);
+    }
+
+    // A request to the window manager about a window, as EWMH has it.
+    void toWindowManager(xcb_window_t window, const char *type, std::uint32_t first)
+    {
+        send(m_root, window, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY, atom(type),
+             {first, XCB_CURRENT_TIME});
+    }
+
+    // Waits, as a hang guard only, for an event that passes the test.
+    bool waitEvent(const std::function<bool(const xcb_generic_event_t *)> &wanted)
+    {
+        const QDeadlineTimer deadline(hangMs);
+        for (;;) {
+            bool found = false;
+            while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection)) {
+                found |= wanted(event);
+                std::free(event);
+            }
+            if (found)
+                return true;
+            if (deadline.hasExpired() || !ok())
+                return false;
+            pollfd fd{xcb_get_file_descriptor(m_connection), POLLIN, 0};
+            poll(&fd, 1, int(qMin<qint64>(deadline.remainingTime(), 100)));
+        }
     }
 
     xcb_keycode_t keycode(std::uint32_t keysym)
@@ -271,6 +403,7 @@ private:
     xcb_connection_t *m_connection;
     xcb_window_t m_root = XCB_WINDOW_NONE;
     QRect m_screen;
+    std::uint32_t m_pings = 0;
 };
 
 } // namespace x11
