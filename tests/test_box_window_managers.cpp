@@ -66,6 +66,10 @@ private:
     [[nodiscard]] bool inFrontWithTheKeyboard(xcb_window_t box);
     [[nodiscard]] bool answer(xcb_window_t box, std::uint32_t keysym);
     QPoint onWindow(Spot spot);
+    // Clicks there, and waits until the program and then the window manager
+    // have answered the click (a click on the title bar goes to the window
+    // manager alone).
+    void clickAndSettle(Spot spot);
 
     QString output()
     {
@@ -75,6 +79,8 @@ private:
     std::unique_ptr<x11::Desktop> m_desktop;
     QProcess m_ormel;
     xcb_window_t m_main = XCB_WINDOW_NONE;
+    // The windows that the desktop shows with the program's window alone.
+    QList<xcb_window_t> m_shown;
 };
 
 bool TestBoxWindowManagers::start()
@@ -100,6 +106,7 @@ bool TestBoxWindowManagers::start()
         qWarning("%s", qPrintable(output()));
         return false;
     }
+    m_shown = m_desktop->managed();
     return m_desktop->title(m_main) == QStringLiteral("ORMEL") && m_desktop->waitActive(m_main);
 }
 
@@ -119,7 +126,7 @@ void TestBoxWindowManagers::cleanup()
 
 xcb_window_t TestBoxWindowManagers::boxOpened()
 {
-    const xcb_window_t box = m_desktop->waitNewWindow({m_main});
+    const xcb_window_t box = m_desktop->waitNewWindow(m_shown);
     if (box == XCB_WINDOW_NONE || !m_desktop->waitActive(box))
         return XCB_WINDOW_NONE;
     return box;
@@ -152,7 +159,7 @@ bool TestBoxWindowManagers::answer(xcb_window_t box, std::uint32_t keysym)
 {
     m_desktop->key(keysym);
     return m_desktop->waitGone(box) && m_desktop->waitActive(m_main)
-        && m_desktop->managed() == QList<xcb_window_t>{m_main};
+        && m_desktop->managed() == m_shown;
 }
 
 QPoint TestBoxWindowManagers::onWindow(Spot spot)
@@ -168,6 +175,16 @@ QPoint TestBoxWindowManagers::onWindow(Spot spot)
     }
     }
     return {};
+}
+
+void TestBoxWindowManagers::clickAndSettle(Spot spot)
+{
+    const std::uint32_t before = m_desktop->userTime(m_main);
+    m_desktop->click(onWindow(spot));
+    if (spot != Spot::TitleBar)
+        QVERIFY2(m_desktop->waitUntil([&] { return m_desktop->userTime(m_main) != before; }),
+                 "the program did not see the click");
+    QVERIFY(m_desktop->settle(m_main));
 }
 
 void TestBoxWindowManagers::boxStandsInTheMiddleEveryTime_data()
@@ -221,11 +238,10 @@ void TestBoxWindowManagers::clickOnTheWindowLeavesTheBoxInFront()
     const xcb_window_t box = openBoxWithKeys();
     QVERIFY(box != XCB_WINDOW_NONE);
 
-    m_desktop->click(onWindow(spot));
+    clickAndSettle(spot);
     // Once the program and the window manager have both answered the click,
     // the box is still in front with the keyboard, and the key closes it:
     // the click opened nothing.
-    QVERIFY(m_desktop->settle(m_main));
     QVERIFY(inFrontWithTheKeyboard(box));
     QVERIFY(answer(box, key));
 }
@@ -248,11 +264,12 @@ void TestBoxWindowManagers::minimisedBoxComesBack()
     m_desktop->minimise(boxItself ? box : m_main);
     QVERIFY(m_desktop->settle(m_main));
     // The pupil clicks the window if it is still there, or its taskbar entry.
-    if (m_desktop->viewable(m_main))
-        m_desktop->click(onWindow(Spot::Empty));
-    else
+    if (m_desktop->viewable(m_main)) {
+        clickAndSettle(Spot::Empty);
+    } else {
         m_desktop->activate(m_main);
-    QVERIFY(m_desktop->settle(m_main));
+        QVERIFY(m_desktop->settle(m_main));
+    }
     QVERIFY(m_desktop->waitUntil([&] { return m_desktop->viewable(box) && m_desktop->viewable(m_main); }));
     QVERIFY(inFrontWithTheKeyboard(box));
     QVERIFY(answer(box, returnKey));

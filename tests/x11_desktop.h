@@ -263,41 +263,33 @@ public:
         return waitUntil([&] { return workArea().top() == height; });
     }
 
-    // Waits until the program that owns the window has handled everything
-    // sent to it so far (it answers a ping after them), and then the window
-    // manager everything that it was sent meanwhile, the program's requests
-    // included (it answers a request for a frame's size after them).
+    // The time of the last click or key that the window's program says it
+    // had from the pupil (EWMH: on the window, or on the window it names).
+    std::uint32_t userTime(xcb_window_t window)
+    {
+        const QList<xcb_window_t> named = windows(window, "_NET_WM_USER_TIME_WINDOW");
+        const QByteArray time = property(named.isEmpty() ? window : named.first(), "_NET_WM_USER_TIME", "CARDINAL");
+        std::uint32_t value = 0;
+        if (time.size() == 4)
+            std::memcpy(&value, time.constData(), 4);
+        return value;
+    }
+
+    // Waits until the window manager has handled everything that it was
+    // sent so far: asked to give a window the size that it has, it must say
+    // so to the window (ICCCM), after the rest.
     bool settle(xcb_window_t window)
     {
-        const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-        xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &mask);
-        const xcb_atom_t protocols = atom("WM_PROTOCOLS");
-        const xcb_atom_t ping = atom("_NET_WM_PING");
-        const std::uint32_t stamp = ++m_pings;
-        send(window, window, XCB_EVENT_MASK_NO_EVENT, protocols, {ping, XCB_CURRENT_TIME, window, stamp});
-        const bool answered = waitEvent([&](const xcb_generic_event_t *event) {
-            if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
-                return false;
-            const auto *message = reinterpret_cast<const xcb_client_message_event_t *>(event);
-            return message->type == protocols && message->data.data32[0] == ping && message->data.data32[3] == stamp;
-        });
-
-        const xcb_window_t probe = xcb_generate_id(m_connection);
-        const xcb_setup_t *setup = xcb_get_setup(m_connection);
-        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, probe, m_root, 0, 0, 1, 1, 0,
-                          XCB_WINDOW_CLASS_INPUT_OUTPUT, xcb_setup_roots_iterator(setup).data->root_visual, 0, nullptr);
-        const std::uint32_t propertyMask = XCB_EVENT_MASK_PROPERTY_CHANGE;
-        xcb_change_window_attributes(m_connection, probe, XCB_CW_EVENT_MASK, &propertyMask);
-        toWindowManager(probe, "_NET_REQUEST_FRAME_EXTENTS", 0);
-        const xcb_atom_t extents = atom("_NET_FRAME_EXTENTS");
-        const bool done = waitEvent([&](const xcb_generic_event_t *event) {
-            return (event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY
-                && reinterpret_cast<const xcb_property_notify_event_t *>(event)->window == probe
-                && reinterpret_cast<const xcb_property_notify_event_t *>(event)->atom == extents;
-        });
-        xcb_destroy_window(m_connection, probe);
+        const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        xcb_change_window_attributes(m_connection, window, XCB_CW_EVENT_MASK, &mask);
+        const QRect client = clientRect(window);
+        const std::uint32_t size[] = {std::uint32_t(client.width()), std::uint32_t(client.height())};
+        xcb_configure_window(m_connection, window, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
         xcb_flush(m_connection);
-        return answered && done;
+        return waitEvent([&](const xcb_generic_event_t *event) {
+            return (event->response_type & 0x7f) == XCB_CONFIGURE_NOTIFY
+                && reinterpret_cast<const xcb_configure_notify_event_t *>(event)->window == window;
+        });
     }
 
 private:
@@ -403,7 +395,6 @@ private:
     xcb_connection_t *m_connection;
     xcb_window_t m_root = XCB_WINDOW_NONE;
     QRect m_screen;
-    std::uint32_t m_pings = 0;
 };
 
 } // namespace x11
