@@ -85,7 +85,16 @@ protected:
             if (event->type() == QEvent::WindowUnblocked)
                 letBlockedWindowTakeFocus(true);
         }
+        if (watched == parentWidget() && event->type() == QEvent::WindowStateChange)
+            comeBackSoonIfMinimisedAlone();
         return QMessageBox::eventFilter(watched, event);
+    }
+
+    void changeEvent(QEvent *event) override
+    {
+        QMessageBox::changeEvent(event);
+        if (event->type() == QEvent::WindowStateChange)
+            comeBackSoonIfMinimisedAlone();
     }
 
 private:
@@ -98,6 +107,22 @@ private:
         QWidget *blocked = parentWidget();
         if (blocked && blocked->windowHandle() && QGuiApplication::platformName() == QLatin1String("xcb"))
             blocked->windowHandle()->setFlag(Qt::WindowDoesNotAcceptFocus, !takes);
+    }
+
+    // Some window managers minimise the box and its window together and
+    // restore them together; others (metacity) minimise the box alone, and
+    // then nothing brings it back: a click on the window gives the box the
+    // activation, which a minimised window does not take. A box minimised
+    // alone, or left minimised when its window is restored, comes back.
+    void comeBackSoonIfMinimisedAlone()
+    {
+        QMetaObject::invokeMethod(this, [this] {
+            const QWidget *blocked = parentWidget();
+            if (isVisible() && isMinimized() && blocked && !blocked->isMinimized()) {
+                setWindowState(windowState() & ~Qt::WindowMinimized);
+                activateWindow();
+            }
+        }, Qt::QueuedConnection);
     }
 
     // A Wayland compositor may give the keyboard to the blocked window when
@@ -149,9 +174,15 @@ private:
     bool m_showingAgain = false;
 };
 
-// The program's main window, which the box blocks.
+// The program's main window, which the box blocks, on a desktop with a
+// window manager or a compositor: it is for them that the box belongs to the
+// window. Qt's platform without a screen (offscreen) would leave the window
+// active rather than the box.
 QWidget *mainWindow()
 {
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QLatin1String("xcb") && !onWayland())
+        return nullptr;
     const QWidgetList windows = QApplication::topLevelWidgets();
     const auto found = std::find_if(windows.begin(), windows.end(), [](const QWidget *window) {
         return window->windowType() == Qt::Window && window->isVisible();
