@@ -47,6 +47,15 @@ public:
 
     ~CentredBox() override { letBlockedWindowTakeFocus(true); }
 
+    void setVisible(bool visible) override
+    {
+        // The window takes the focus again before the box goes, so that the
+        // window manager may give it the focus as soon as the box has gone.
+        if (!visible)
+            letBlockedWindowTakeFocus(true);
+        QMessageBox::setVisible(visible);
+    }
+
 protected:
     void showEvent(QShowEvent *event) override
     {
@@ -75,16 +84,10 @@ protected:
     // Sees the blocked window's events before the window does.
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == parentWidget()
-            && (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked)) {
-            // While the box shows itself again, the window stays blocked.
-            if (m_showingAgain)
-                return true;
-            // The window may take the focus again as soon as the box has
-            // gone, when it asks for the activation.
-            if (event->type() == QEvent::WindowUnblocked)
-                letBlockedWindowTakeFocus(true);
-        }
+        // While the box shows itself again, the window stays blocked.
+        if (m_showingAgain && watched == parentWidget()
+            && (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked))
+            return true;
         if (watched == parentWidget() && event->type() == QEvent::WindowStateChange)
             comeBackSoonIfMinimisedAlone();
         return QMessageBox::eventFilter(watched, event);
