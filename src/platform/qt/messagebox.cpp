@@ -22,10 +22,11 @@ bool onWayland()
 
 // A box in the middle of the screen, its frame included. Qt centres a box
 // on the window that it belongs to, and by the box alone, before the window
-// manager has framed it, so that the frame then hangs above the middle by the height of its
-// title bar. This box is placed by its outer size: with the frame of the
-// windows already framed until the window manager has framed it, then with
-// its own. On Wayland the compositor places windows itself.
+// manager has framed it, so that the frame then hangs above the middle by
+// the height of its title bar. This box is placed by its outer size: with
+// the frame of the windows already framed until the window manager has
+// framed it, then with its own. On Wayland the compositor places windows
+// itself.
 //
 // The box belongs to the window that it blocks, so that window managers keep
 // it in front of that window, give it the keyboard when that window is
