@@ -63,7 +63,7 @@ private:
     [[nodiscard]] xcb_window_t openBoxWithKeys();
     [[nodiscard]] xcb_window_t boxOpened();
     // The box is shown in front of the window and has the keyboard.
-    [[nodiscard]] bool inFrontWithTheKeyboard(xcb_window_t box);
+    [[nodiscard]] bool inFrontWithTheKeyboard(xcb_window_t box, bool say = true);
     [[nodiscard]] bool answer(xcb_window_t box, std::uint32_t keysym);
     QPoint onWindow(Spot spot);
     // Clicks there, and waits until the program and then the window manager
@@ -143,13 +143,13 @@ xcb_window_t TestBoxWindowManagers::openBoxWithKeys()
     return boxOpened();
 }
 
-bool TestBoxWindowManagers::inFrontWithTheKeyboard(xcb_window_t box)
+bool TestBoxWindowManagers::inFrontWithTheKeyboard(xcb_window_t box, bool say)
 {
     const QList<xcb_window_t> stack = m_desktop->stacking();
     const bool inFront = stack.indexOf(box) > stack.indexOf(m_main) && stack.indexOf(m_main) >= 0;
     const bool shown = m_desktop->viewable(box);
     const bool keyboard = m_desktop->focus() == box;
-    if (!inFront || !shown || !keyboard)
+    if (say && (!inFront || !shown || !keyboard))
         qWarning("box %s, %s, %s", inFront ? "in front" : "not in front", shown ? "shown" : "not shown",
                  keyboard ? "with the keyboard" : "without the keyboard");
     return inFront && shown && keyboard;
@@ -270,7 +270,10 @@ void TestBoxWindowManagers::minimisedBoxComesBack()
         m_desktop->activate(m_main);
         QVERIFY(m_desktop->settle(m_main));
     }
-    QVERIFY(m_desktop->waitUntil([&] { return m_desktop->viewable(box) && m_desktop->viewable(m_main); }));
+    // The box may come back in steps: the window first, then the box, which
+    // the program asks the activation for.
+    m_desktop->waitUntil([&] { return m_desktop->viewable(m_main) && inFrontWithTheKeyboard(box, false); });
+    QVERIFY(m_desktop->viewable(m_main));
     QVERIFY(inFrontWithTheKeyboard(box));
     QVERIFY(answer(box, returnKey));
 }
