@@ -57,10 +57,12 @@ QWidget *focusOnceActive()
     return true;
 }
 
-// Closes each message with Enter on its button, once the box is active.
+// Closes each message with Enter on its button, once the box is active:
+// the box itself, not the window that it belongs to, which Qt counts as
+// active too while that window has the keyboard.
 void closeWithEnter(QMessageBox *box)
 {
-    if (!QTest::qWaitForWindowActive(box)) {
+    if (!QTest::qWaitFor([box] { return QApplication::activeWindow() == box; })) {
         box->reject();
         return;
     }

@@ -144,10 +144,13 @@ void TestWindowManager::boxKeepsTheKeyboardAfterAClickOnTheWindow()
     QVERIFY(box != XCB_WINDOW_NONE);
 
     // A click on « Aide » in the blocked window opens nothing, and once the
-    // window manager has had its say, Return still reaches the box.
-    m_desktop->forgetEvents();
+    // program and then the window manager have had their say, the box is
+    // still active and Return reaches it.
+    const std::uint32_t before = m_desktop->userTime(m_main);
     m_desktop->click(m_desktop->clientRect(m_main).topLeft() + aideCentre);
-    QVERIFY(m_desktop->waitActivated(box));
+    QVERIFY(m_desktop->waitUntil([&] { return m_desktop->userTime(m_main) != before; }));
+    QVERIFY(m_desktop->settle(m_main));
+    QCOMPARE(m_desktop->active(), box);
     QVERIFY(answerWithReturn(box));
     QCOMPARE(m_desktop->managed(), QList<xcb_window_t>{m_main});
 }

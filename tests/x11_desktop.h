@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 namespace x11 {
@@ -211,10 +212,133 @@ public:
         xcb_flush(m_connection);
     }
 
+    // The windows that the window manager manages, from the bottom of the
+    // stack to the top.
+    QList<xcb_window_t> stacking() { return windows(m_root, "_NET_CLIENT_LIST_STACKING"); }
+
+    // The window that has the keyboard, as the X server says.
+    xcb_window_t focus()
+    {
+        std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> reply(
+            xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr), &std::free);
+        return reply ? reply->focus : xcb_window_t(XCB_WINDOW_NONE);
+    }
+
+    // The part of the screen that the window manager leaves to windows.
+    QRect workArea()
+    {
+        const QByteArray area = property(m_root, "_NET_WORKAREA", "CARDINAL");
+        if (area.size() < 16)
+            return m_screen;
+        const auto *values = reinterpret_cast<const std::uint32_t *>(area.constData());
+        return QRect(int(values[0]), int(values[1]), int(values[2]), int(values[3]));
+    }
+
+    // What a minimise button or a taskbar asks the window manager.
+    void minimise(xcb_window_t window) { toWindowManager(window, "WM_CHANGE_STATE", 3 /* IconicState */); }
+
+    // What a click on a window's taskbar entry asks the window manager.
+    void activate(xcb_window_t window) { toWindowManager(window, "_NET_ACTIVE_WINDOW", 2 /* a pager */); }
+
+    // A panel along the top edge of the screen, which takes that much room
+    // from the windows, as long as the desktop lasts.
+    bool addPanel(int height)
+    {
+        const xcb_window_t panel = xcb_generate_id(m_connection);
+        const xcb_setup_t *setup = xcb_get_setup(m_connection);
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(setup).data;
+        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, panel, m_root, 0, 0, std::uint16_t(m_screen.width()),
+                          std::uint16_t(height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+        const xcb_atom_t dock = atom("_NET_WM_WINDOW_TYPE_DOCK");
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, panel, atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM,
+                            32, 1, &dock);
+        const std::uint32_t strut[12] = {0, 0, std::uint32_t(height), 0, 0, 0, 0, 0,
+                                         0, std::uint32_t(m_screen.width() - 1), 0, 0};
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, panel, atom("_NET_WM_STRUT_PARTIAL"),
+                            XCB_ATOM_CARDINAL, 32, 12, strut);
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, panel, atom("_NET_WM_STRUT"), XCB_ATOM_CARDINAL,
+                            32, 4, strut);
+        xcb_map_window(m_connection, panel);
+        xcb_flush(m_connection);
+        return waitUntil([&] { return workArea().top() == height; });
+    }
+
+    // The time of the last click or key that the window's program says it
+    // had from the pupil (EWMH: on the window, or on the window it names).
+    std::uint32_t userTime(xcb_window_t window)
+    {
+        const QList<xcb_window_t> named = windows(window, "_NET_WM_USER_TIME_WINDOW");
+        const QByteArray time = property(named.isEmpty() ? window : named.first(), "_NET_WM_USER_TIME", "CARDINAL");
+        std::uint32_t value = 0;
+        if (time.size() == 4)
+            std::memcpy(&value, time.constData(), 4);
+        return value;
+    }
+
+    // Waits until the window manager has handled everything that it was
+    // sent so far: asked to give a window the size that it has, it must say
+    // so to the window (ICCCM), after the rest.
+    bool settle(xcb_window_t window)
+    {
+        const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        xcb_change_window_attributes(m_connection, window, XCB_CW_EVENT_MASK, &mask);
+        const QRect client = clientRect(window);
+        const std::uint32_t size[] = {std::uint32_t(client.width()), std::uint32_t(client.height())};
+        xcb_configure_window(m_connection, window, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
+        xcb_flush(m_connection);
+        return waitEvent([&](const xcb_generic_event_t *event) {
+            return (event->response_type & 0x7f) == XCB_CONFIGURE_NOTIFY
+                && reinterpret_cast<const xcb_configure_notify_event_t *>(event)->window == window;
+        });
+    }
+
 private:
     void fake(std::uint8_t type, std::uint8_t detail)
     {
         xcb_test_fake_input(m_connection, type, detail, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
+    }
+
+    void send(xcb_window_t to, xcb_window_t window, std::uint32_t mask, xcb_atom_t type,
+              std::initializer_list<std::uint32_t> data)
+    {
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = window;
+        message.type = type;
+        int i = 0;
+        for (std::uint32_t value : data)
+            message.data.data32[i++] = value;
+        char wire[32] = {};
+        std::memcpy(wire, &message, sizeof message);
+        xcb_send_event(m_connection, false, to, mask, wire);
+        xcb_flush(m_connection);
+    }
+
+    // A request to the window manager about a window, as EWMH has it.
+    void toWindowManager(xcb_window_t window, const char *type, std::uint32_t first)
+    {
+        send(m_root, window, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY, atom(type),
+             {first, XCB_CURRENT_TIME});
+    }
+
+    // Waits, as a hang guard only, for an event that passes the test.
+    bool waitEvent(const std::function<bool(const xcb_generic_event_t *)> &wanted)
+    {
+        const QDeadlineTimer deadline(hangMs);
+        for (;;) {
+            bool found = false;
+            while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection)) {
+                found |= wanted(event);
+                std::free(event);
+            }
+            if (found)
+                return true;
+            if (deadline.hasExpired() || !ok())
+                return false;
+            pollfd fd{xcb_get_file_descriptor(m_connection), POLLIN, 0};
+            poll(&fd, 1, int(qMin<qint64>(deadline.remainingTime(), 100)));
+        }
     }
 
     xcb_keycode_t keycode(std::uint32_t keysym)
