@@ -9,6 +9,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 namespace platform::win32 {
@@ -199,15 +200,25 @@ public:
         // list open; Windows takes the closed box's from its font.
         SetWindowPos(m_control, nullptr, m_window.scaled(m_layout.left), m_window.scaled(m_layout.top),
                      m_window.scaled(m_layout.width), height * 8, SWP_NOZORDER | SWP_NOACTIVATE);
-        RECT closed{};
-        GetWindowRect(m_control, &closed);
+        // The field's height sets the closed box's, borders aside; a system
+        // may keep a field no lower than its font needs (Wine does).
         const LRESULT field = SendMessageW(m_control, CB_GETITEMHEIGHT, WPARAM(-1), 0);
-        const int difference = height - (closed.bottom - closed.top);
-        if (field != CB_ERR && difference != 0 && field + difference > 0)
-            SendMessageW(m_control, CB_SETITEMHEIGHT, WPARAM(-1), field + difference);
+        const int before = closedHeight();
+        if (field == CB_ERR || before == height || field + height - before <= 0)
+            return;
+        SendMessageW(m_control, CB_SETITEMHEIGHT, WPARAM(-1), field + height - before);
+        if (std::abs(closedHeight() - height) > std::abs(before - height))
+            SendMessageW(m_control, CB_SETITEMHEIGHT, WPARAM(-1), field);
     }
 
     String text() const override { return toUtf8(windowText(m_control)); }
+
+    int closedHeight() const
+    {
+        RECT closed{};
+        GetWindowRect(m_control, &closed);
+        return closed.bottom - closed.top;
+    }
 
     void setText(const String &text) override
     {
