@@ -143,7 +143,7 @@ private:
         const auto cookie = xcb_intern_atom(m_connection, false, std::uint16_t(std::strlen(name)), name);
         std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
             xcb_intern_atom_reply(m_connection, cookie, nullptr), &std::free);
-        return reply ? reply->atom : XCB_ATOM_NONE;
+        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     }
 
     // An event sent with no mask goes to the client that made the window.

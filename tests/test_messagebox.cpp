@@ -4,6 +4,7 @@
 // The message box through which the program speaks to the pupil.
 #include "platform/messagebox.h"
 #include "pupil.h"
+#include "test_data.h"
 #include "window.h"
 
 #include <QAbstractButton>
@@ -12,6 +13,8 @@
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
+
+#include <functional>
 
 class TestMessageBox : public QObject
 {
@@ -25,19 +28,16 @@ private slots:
     void closes();
     void isCentredAndWrapsAtHalfTheScreen();
     void windowTakesNoClickWhileOpen();
+    void aKeyHeldDownDoesNotCloseTheBox();
+    void aBoxRightAfterAnotherKeepsTheWindowInactive();
 };
 
 void TestMessageBox::titleFromProgramFile_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
-    QTest::newRow("installed") << "/usr/bin/ormel" << "ormel";
-    QTest::newRow("capitals") << "ORMEL" << "Ormel";
-    QTest::newRow("capitals with extension") << "C:/Jeux/ORMEL.EXE" << "Ormel";
-    QTest::newRow("from the first dot") << "/opt/ormel.tar.gz" << "ormel";
-    QTest::newRow("dot in a folder") << "/home/a.b/MonProg" << "Monprog";
-    QTest::newRow("accented capitals") << "/tmp/ÉLÈVE.bin" << "Élève";
-    QTest::newRow("hidden file") << "/tmp/.ormel" << "";
+    for (const QJsonValue &row : testdata::rows(QStringLiteral("titles.json")))
+        testdata::newRow(row) << row["path"].toString() << row["title"].toString();
 }
 
 void TestMessageBox::titleFromProgramFile()
@@ -139,6 +139,60 @@ void TestMessageBox::windowTakesNoClickWhileOpen()
     QCOMPARE(clicks, 0);
     clickButton();
     QCOMPARE(clicks, 1);
+}
+
+void TestMessageBox::aKeyHeldDownDoesNotCloseTheBox()
+{
+    bool stayedOpen = false;
+    pupil::MessageReader reader([&](QMessageBox *box) {
+        // Enter held down on « Valider » goes on repeating into the box.
+        QVERIFY(QTest::qWaitForWindowActive(box));
+        stayedOpen = true;
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Space}) {
+            for (QWidget *target : {QApplication::focusWidget(), static_cast<QWidget *>(box)}) {
+                QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+                QApplication::sendEvent(target, &repeat);
+                stayedOpen = stayedOpen && box->isVisible();
+                if (!stayedOpen)
+                    return; // closed: the box is gone
+            }
+        }
+        pupil::MessageReader::pressEnter(box);
+    });
+    platform::showMessage("Bonne réponse");
+    QVERIFY(stayedOpen);
+    QCOMPARE(reader.messages.size(), 1);
+}
+
+void TestMessageBox::aBoxRightAfterAnotherKeepsTheWindowInactive()
+{
+    // The last verdict, then the score: between the two boxes the main
+    // window must not become active, or a screen reader reads it instead
+    // of the score.
+    QVERIFY(openMainWindow());
+    window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window()));
+    int activationsBetween = 0;
+    pupil::MessageReader reader;
+    struct Filter : QObject
+    {
+        std::function<bool(QEvent *)> seen;
+        bool eventFilter(QObject *, QEvent *event) override { return seen(event); }
+    } filter;
+    filter.seen = [&](QEvent *event) {
+        if (event->type() == QEvent::WindowActivate && reader.messages.size() == 1)
+            ++activationsBetween;
+        return false;
+    };
+    window()->installEventFilter(&filter);
+    platform::showMessage("Bonne réponse");
+    platform::showMessage("C'est terminé. votre score est de 10 sur 10.");
+    QCOMPARE(reader.messages.size(), 2);
+    QCOMPARE(activationsBetween, 0);
+    // Once the boxes are answered, the window has the keyboard again.
+    QTRY_VERIFY(window()->isActiveWindow());
+    window()->removeEventFilter(&filter);
+    closeMainWindow();
 }
 
 QTEST_MAIN(TestMessageBox)

@@ -59,7 +59,7 @@ public:
     xcb_window_t active()
     {
         const QList<xcb_window_t> active = windows(m_root, "_NET_ACTIVE_WINDOW");
-        return active.isEmpty() ? XCB_WINDOW_NONE : active.first();
+        return active.isEmpty() ? xcb_window_t(XCB_WINDOW_NONE) : active.first();
     }
 
     // Waits, as a hang guard only, until the condition holds; false if it
@@ -241,7 +241,7 @@ private:
         const auto cookie = xcb_intern_atom(m_connection, false, std::uint16_t(std::strlen(name)), name);
         std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
             xcb_intern_atom_reply(m_connection, cookie, nullptr), &std::free);
-        return reply ? reply->atom : XCB_ATOM_NONE;
+        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     }
 
     QByteArray property(xcb_window_t window, const char *name, const char *type)

@@ -6,7 +6,8 @@
 // closed.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { messageOpen, messages, openQuiz, putQuestion, seed, settled, useBrowser, windowState } from './ormel.mjs';
+import { messageOpen, openQuiz, putQuestion, seed, settled, useBrowser, windowState } from './page.mjs';
+import { messages, titleOf } from './quiz.mjs';
 
 const context = useBrowser();
 
@@ -29,7 +30,7 @@ for (const [name, close] of closers) {
       focus: document.activeElement.textContent,
     }));
     // Titled as on the desktop, after the program file: ormel.wasm gives "ormel".
-    assert.deepEqual(box, { title: 'ormel', buttons: ['OK'], focus: 'OK' });
+    assert.deepEqual(box, { title: titleOf('ormel.wasm'), buttons: ['OK'], focus: 'OK' });
     await close(page);
     await settled(page);
     assert.equal((await windowState(page)).focus, 'aide');

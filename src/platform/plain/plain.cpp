@@ -115,13 +115,14 @@ void type(platform::TComboBox &box, const platform::String &text)
     field.text_ += field.events.completion(text);
 }
 
+// Whatever the pupil's screen would let through, even a click on a hidden
+// button: the platform decides what a click does.
 void click(platform::TButton &button)
 {
     Control &control = view(button);
-    if (control.shown) {
+    if (control.shown)
         focused = &control;
-        control.events.clicked();
-    }
+    control.events.clicked();
 }
 
 bool hasFocus(const platform::TControl &control)

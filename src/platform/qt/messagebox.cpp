@@ -2,7 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The ORMEL authors
 #include "messagebox.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QShowEvent>
 #include <QScreen>
@@ -29,6 +31,23 @@ protected:
         QMessageBox::showEvent(event); // sizes the box and places it
         if (!event->spontaneous())
             centre(framedWindowMargins());
+    }
+
+    // A key already held down when the box opened (Enter on « Valider »,
+    // say) repeats into the box: it must not close the box before the pupil
+    // has read it. Only a new press answers.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->isAutoRepeat())
+            return true;
+        return QMessageBox::eventFilter(watched, event);
+    }
+
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->isAutoRepeat())
+            return;
+        QMessageBox::keyPressEvent(event);
     }
 
     bool event(QEvent *event) override
@@ -83,6 +102,8 @@ void showMessageBox(const QString &title, const QString &text)
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
+    for (QAbstractButton *button : box.buttons())
+        button->installEventFilter(&box);
     box.exec();
 }
 

@@ -220,9 +220,14 @@ bool Window::event(QEvent *event)
     case QEvent::WindowUnblocked:
         // Not every desktop hands the activation back to the window that a
         // closed box blocked; without it no control would have the focus, and
-        // a pupil on the keyboard could not go on.
-        if (isVisible() && !isMinimized())
-            activateWindow();
+        // a pupil on the keyboard could not go on. Asked once the handler has
+        // had its turn: when it opens another box at once (the score after
+        // the last verdict), that box is the one to be active, and a screen
+        // reader must hear it rather than the window flashing by.
+        QMetaObject::invokeMethod(this, [this] {
+            if (isVisible() && !isMinimized() && !QApplication::activeModalWidget())
+                activateWindow();
+        }, Qt::QueuedConnection);
         break;
     case QEvent::WindowActivate:
         // A click on the blocked window makes it active under some Wayland
