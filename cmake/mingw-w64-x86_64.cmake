@@ -23,3 +23,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # Programs built for Windows run here under Wine, in the build's own Wine
 # prefix: tests/win32/wine-run.in, configured into the build tree.
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_BINARY_DIR}/wine-run)
+
+# Every program stands alone, the tests' too: the C and C++ runtimes and the
+# threads library go inside it, so that Windows (or Wine) needs no DLL of
+# mingw-w64's beside it, only its own system libraries.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")

@@ -12,6 +12,7 @@
 import subprocess
 import sys
 
+import quiz
 from desktop import Keyboard, Probe, environment_ok, wine
 
 failures = []
@@ -47,11 +48,15 @@ def main():
     try:
         state = probe.ask("window")
         client = state["client"]
-        check((client[2] - client[0], client[3] - client[1]) == (scaled(602), scaled(374)),
-              f"client area of {scaled(602)} x {scaled(374)} pixels: {client}")
-        check(tuple(state["window"][:2]) == (192, 114), f"opens at the layout's place: {state['window']}")
-        expected = {"Nouvelle série": (144, 24, 145, 33), "Aide": (328, 24, 145, 33),
-                    "Chaque série comporte 10 questions.": (136, 64, 167, 40)}
+        window = quiz.LAYOUT["window"]
+        width, height = scaled(window["clientWidth"]), scaled(window["clientHeight"])
+        check((client[2] - client[0], client[3] - client[1]) == (width, height),
+              f"client area of {width} x {height} pixels: {client}")
+        check(tuple(state["window"][:2]) == (window["left"], window["top"]),
+              f"opens at the layout's place: {state['window']}")
+        # The controls shown at start whose size does not follow their text.
+        expected = {c["text"]: (c["left"], c["top"], c["width"], c["height"]) for c in quiz.LAYOUT["controls"]
+                    if c["visible"] and not c["growsWithCaption"]}
         for control in state["controls"]:
             if control["text"] in expected:
                 left, top, width, height = (scaled(v) for v in expected[control["text"]])

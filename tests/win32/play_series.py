@@ -20,8 +20,8 @@ import quiz
 from desktop import Keyboard, Probe, centre_of, environment_ok, wine
 
 # The layout's window: client area and outer top-left corner.
-CLIENT_SIZE = (602, 374)
-WINDOW_PLACE = (192, 114)
+CLIENT_SIZE = (quiz.LAYOUT["window"]["clientWidth"], quiz.LAYOUT["window"]["clientHeight"])
+WINDOW_PLACE = (quiz.LAYOUT["window"]["left"], quiz.LAYOUT["window"]["top"])
 
 # Waits that only a hung program would reach: a test fails on them, and never
 # measures how fast anything is.
@@ -181,7 +181,7 @@ def main():
         client = state["client"]
         check(state["title"] == "ORMEL", "the window is titled ORMEL")
         check((client[2] - client[0], client[3] - client[1]) == CLIENT_SIZE,
-              f"client area of 602 x 374 pixels: {client}")
+              f"client area of {CLIENT_SIZE[0]} x {CLIENT_SIZE[1]} pixels: {client}")
         check(tuple(state["window"][:2]) == WINDOW_PLACE, f"opens at the layout's place: {state['window']}")
         state = session.wait_state(lambda s: focused(s) is not None, "a focused control")
         check(focused(state)["text"] == "Nouvelle série", "« Nouvelle série » has the keyboard at start")

@@ -23,6 +23,7 @@
 // {"error": ...}.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -70,13 +71,24 @@ std::string json(const RECT &rect)
         + std::to_string(rect.bottom) + "]";
 }
 
+// A message to a window of another program; nothing (0) from a program
+// that does not answer, so that one hung window never hangs the tests.
+LRESULT ask(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
+{
+    DWORD_PTR result = 0;
+    if (!SendMessageTimeoutW(window, message, wParam, lParam, SMTO_ABORTIFHUNG | SMTO_BLOCK, 5000, &result))
+        return 0;
+    return LRESULT(result);
+}
+
 std::wstring textOf(HWND window)
 {
     // WM_GETTEXT crosses processes; GetWindowText would not read a control
     // of another program.
-    const auto length = SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);
+    const auto length = ask(window, WM_GETTEXTLENGTH);
     std::wstring text(std::size_t(length) + 1, L'\0');
-    text.resize(std::size_t(SendMessageW(window, WM_GETTEXT, WPARAM(text.size()), LPARAM(text.data()))));
+    const auto copied = ask(window, WM_GETTEXT, WPARAM(text.size()), LPARAM(text.data()));
+    text.resize(std::size_t(std::min<LRESULT>(std::max<LRESULT>(copied, 0), length)));
     return text;
 }
 
@@ -192,19 +204,19 @@ std::string describeWindow(HWND main)
         first = false;
         if (_wcsicmp(kind.c_str(), L"ComboBox") == 0) {
             answer += ",\"items\":[";
-            const auto count = SendMessageW(child, CB_GETCOUNT, 0, 0);
+            const auto count = ask(child, CB_GETCOUNT, 0, 0);
             for (LRESULT i = 0; i < count; ++i) {
-                const auto length = SendMessageW(child, CB_GETLBTEXTLEN, WPARAM(i), 0);
+                const auto length = ask(child, CB_GETLBTEXTLEN, WPARAM(i), 0);
                 std::wstring item(std::size_t(length) + 1, L'\0');
-                SendMessageW(child, CB_GETLBTEXT, WPARAM(i), LPARAM(item.data()));
+                ask(child, CB_GETLBTEXT, WPARAM(i), LPARAM(item.data()));
                 item.resize(std::size_t(length));
                 answer += std::string(i ? "," : "") + json(item);
             }
             DWORD start = 0;
             DWORD end = 0;
-            SendMessageW(child, CB_GETEDITSEL, WPARAM(&start), LPARAM(&end));
+            ask(child, CB_GETEDITSEL, WPARAM(&start), LPARAM(&end));
             answer += "],\"selection\":[" + std::to_string(start) + "," + std::to_string(end) + "]";
-            answer += std::string(",\"dropped\":") + (SendMessageW(child, CB_GETDROPPEDSTATE, 0, 0) ? "true" : "false");
+            answer += std::string(",\"dropped\":") + (ask(child, CB_GETDROPPEDSTATE, 0, 0) ? "true" : "false");
         }
         answer += "}";
     }
@@ -241,9 +253,9 @@ std::string describeList()
         }))
         return R"({"error":"no list opened"})";
     const RECT client = clientRectOnScreen(list);
-    const auto count = SendMessageW(list, LB_GETCOUNT, 0, 0);
-    const auto height = SendMessageW(list, LB_GETITEMHEIGHT, 0, 0);
-    const auto top = SendMessageW(list, LB_GETTOPINDEX, 0, 0);
+    const auto count = ask(list, LB_GETCOUNT, 0, 0);
+    const auto height = ask(list, LB_GETITEMHEIGHT, 0, 0);
+    const auto top = ask(list, LB_GETTOPINDEX, 0, 0);
     std::string answer = "{\"list\":" + json(screenRect(list)) + ",\"items\":[";
     for (LRESULT i = 0; i < count; ++i) {
         const RECT item{client.left, LONG(client.top + (i - top) * height), client.right,
@@ -318,7 +330,7 @@ std::string answer(const std::string &command)
         HWND box = nullptr;
         if (!haveWindow() || !waitFor([&] {
                 box = openBox(main);
-                return box && (SendMessageW(GetDlgItem(box, IDOK), BM_GETSTATE, 0, 0) & BST_PUSHED);
+                return box && (ask(GetDlgItem(box, IDOK), BM_GETSTATE, 0, 0) & BST_PUSHED);
             }))
             return R"({"error":"the OK button was never held down"})";
         return describeBox(main, box);

@@ -15,6 +15,7 @@ import stat
 import subprocess
 import sys
 import tempfile
+import time
 
 from desktop import Keyboard, Probe, environment_ok, wine
 
@@ -76,8 +77,10 @@ def main():
             state = probe.ask("window")
             new_series = [c for c in state["controls"] if c["text"] == "Nouvelle série"][0]
             keys.click(new_series["rect"])
+            deadline = time.monotonic() + 60  # only a hung program waits so long
             while not any(c["class"].lower() == "combobox" and c["visible"] for c in probe.ask("window")["controls"]):
-                pass
+                if time.monotonic() > deadline:
+                    raise AssertionError("no question came up")
             valid = [c for c in state["controls"] if c["text"] == "Valider"][0]
             keys.click(valid["rect"])
             check(probe.ask("box")["text"].startswith("Non, la phrase correct"), "an empty answer judged")
