@@ -87,6 +87,12 @@ class Keyboard:
         xtest.fake_input(self.display, X.ButtonPress if pressed else X.ButtonRelease, 1)
         self.display.sync()
 
+    def button_number(self, number):
+        """A press and release of another button: 4 and 5 are the wheel's notches."""
+        xtest.fake_input(self.display, X.ButtonPress, number)
+        xtest.fake_input(self.display, X.ButtonRelease, number)
+        self.display.sync()
+
     def click(self, rect):
         left, top, right, bottom = rect
         self.move((left + right) // 2, (top + bottom) // 2)

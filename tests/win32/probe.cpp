@@ -17,6 +17,8 @@
 //   list       waits for the open list of a choice box, tells its entries' places
 //   pushed     waits until the message box's OK button is held down
 //   gone       waits until the window has gone
+//   close      asks the window to close, as the taskbar's « Fermer la
+//              fenêtre » does, and answers once the window has handled it
 //   clipboard N  puts N characters of every script, control characters
 //              included, on the clipboard
 // A wait that lasts a minute means a hung program: the answer is then
@@ -193,7 +195,9 @@ std::string describeWindow(HWND main)
     std::string answer = "{\"window\":" + json(screenRect(main)) + ",\"client\":" + json(clientRectOnScreen(main))
         + ",\"title\":" + json(textOf(main)) + ",\"active\":" + (info.hwndActive == main ? "true" : "false")
         + ",\"enabled\":" + (IsWindowEnabled(main) ? "true" : "false") + ",\"screen\":" + json(screen)
-        + ",\"work\":" + json(workArea(main)) + ",\"controls\":[";
+        + ",\"work\":" + json(workArea(main)) + ",\"scrollBars\":["
+        + ((GetWindowLongW(main, GWL_STYLE) & WS_HSCROLL) ? "true" : "false") + ","
+        + ((GetWindowLongW(main, GWL_STYLE) & WS_VSCROLL) ? "true" : "false") + "],\"controls\":[";
     bool first = true;
     for (HWND child = GetWindow(main, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         const std::wstring kind = classOf(child);
@@ -334,6 +338,12 @@ std::string answer(const std::string &command)
             }))
             return R"({"error":"the OK button was never held down"})";
         return describeBox(main, box);
+    }
+    if (command == "close") {
+        if (!haveWindow())
+            return R"({"error":"no window to close"})";
+        ask(main, WM_SYSCOMMAND, SC_CLOSE, 0);
+        return R"({"asked":true})";
     }
     if (command == "list")
         return describeList();

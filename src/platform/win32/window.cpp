@@ -95,7 +95,7 @@ public:
     virtual void place()
     {
         SendMessageW(m_control, WM_SETFONT, reinterpret_cast<WPARAM>(font()), FALSE);
-        SetWindowPos(m_control, nullptr, m_window.scaled(m_layout.left), m_window.scaled(m_layout.top),
+        SetWindowPos(m_control, nullptr, m_window.x(m_layout.left), m_window.y(m_layout.top),
                      m_window.scaled(m_layout.width), m_window.scaled(m_layout.height),
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }
@@ -145,7 +145,7 @@ public:
         }
         SendMessageW(m_control, WM_SETFONT, reinterpret_cast<WPARAM>(font()), FALSE);
         const SIZE size = captionSize();
-        SetWindowPos(m_control, nullptr, m_window.scaled(m_layout.left), m_window.scaled(m_layout.top),
+        SetWindowPos(m_control, nullptr, m_window.x(m_layout.left), m_window.y(m_layout.top),
                      size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
         InvalidateRect(m_control, nullptr, TRUE);
     }
@@ -198,7 +198,7 @@ public:
         const int height = m_window.scaled(m_layout.height);
         // The height given to a drop-down box is that of the box with its
         // list open; Windows takes the closed box's from its font.
-        SetWindowPos(m_control, nullptr, m_window.scaled(m_layout.left), m_window.scaled(m_layout.top),
+        SetWindowPos(m_control, nullptr, m_window.x(m_layout.left), m_window.y(m_layout.top),
                      m_window.scaled(m_layout.width), height * 8, SWP_NOZORDER | SWP_NOACTIVATE);
         // The field's height sets the closed box's, borders aside; a system
         // may keep a field no lower than its font needs (Wine does).
@@ -447,6 +447,70 @@ int Window::scaled(int pixels) const
     return MulDiv(pixels, int(m_dpi), USER_DEFAULT_SCREEN_DPI);
 }
 
+int Window::x(int left) const
+{
+    return scaled(left) - m_scrolled.x;
+}
+
+int Window::y(int top) const
+{
+    return scaled(top) - m_scrolled.y;
+}
+
+void Window::updateScrollBars()
+{
+    // Each bar shows only while the window is smaller than the layout
+    // that way; a window made larger again scrolls back.
+    RECT client{};
+    GetClientRect(m_window, &client);
+    const POINT wanted{std::clamp(LONG(m_scrolled.x), LONG(0), std::max(LONG(0), scaled(m_layout.clientWidth) - client.right)),
+                       std::clamp(LONG(m_scrolled.y), LONG(0), std::max(LONG(0), scaled(m_layout.clientHeight) - client.bottom))};
+    scrollTo(wanted);
+    for (const int bar : {SB_HORZ, SB_VERT}) {
+        SCROLLINFO info{};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+        info.nMax = scaled(bar == SB_HORZ ? m_layout.clientWidth : m_layout.clientHeight) - 1;
+        info.nPage = UINT(bar == SB_HORZ ? client.right : client.bottom);
+        info.nPos = bar == SB_HORZ ? m_scrolled.x : m_scrolled.y;
+        SetScrollInfo(m_window, bar, &info, TRUE);
+    }
+}
+
+void Window::scrolled(int bar, WORD request)
+{
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_ALL;
+    GetScrollInfo(m_window, bar, &info);
+    const int line = scaled(20);
+    int position = info.nPos;
+    switch (request) {
+    case SB_LINEUP: position -= line; break;
+    case SB_LINEDOWN: position += line; break;
+    case SB_PAGEUP: position -= int(info.nPage); break;
+    case SB_PAGEDOWN: position += int(info.nPage); break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: position = info.nTrackPos; break;
+    case SB_TOP: position = info.nMin; break;
+    case SB_BOTTOM: position = info.nMax; break;
+    default: return;
+    }
+    position = std::clamp(position, 0, std::max(0, info.nMax + 1 - int(info.nPage)));
+    scrollTo(bar == SB_HORZ ? POINT{position, m_scrolled.y} : POINT{m_scrolled.x, position});
+    SetScrollPos(m_window, bar, position, TRUE);
+}
+
+void Window::scrollTo(POINT position)
+{
+    if (position.x == m_scrolled.x && position.y == m_scrolled.y)
+        return;
+    const int dx = int(m_scrolled.x - position.x);
+    const int dy = int(m_scrolled.y - position.y);
+    m_scrolled = position;
+    ScrollWindowEx(m_window, dx, dy, nullptr, nullptr, nullptr, nullptr, SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
+}
+
 HFONT Window::font(const Font *own) const
 {
     const Font *wanted = own ? own : &m_layout.font;
@@ -529,8 +593,20 @@ LRESULT Window::handle(UINT message, WPARAM wParam, LPARAM lParam)
         m_settlePending = false;
         m_events.settle();
         return 0;
+    case WM_SIZE:
+        if (wParam != SIZE_MINIMIZED)
+            updateScrollBars();
+        break;
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        scrolled(message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wParam));
+        return 0;
+    case WM_MOUSEWHEEL:
+        scrolled(SB_VERT, GET_WHEEL_DELTA_WPARAM(wParam) > 0 ? SB_LINEUP : SB_LINEDOWN);
+        return 0;
     case WM_DPICHANGED: {
         m_dpi = HIWORD(wParam);
+        m_scrolled = {0, 0};
         makeFonts();
         for (View *view : m_views)
             view->place();

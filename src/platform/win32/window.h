@@ -11,6 +11,9 @@
 // size and font itself, when it is made and whenever it moves onto a screen
 // of another density.
 //
+// The controls keep their places and sizes however the window is resized;
+// a window made smaller than its layout shows scroll bars.
+//
 // The keyboard: Tab and Shift+Tab go round the shown controls in the
 // layout's tab order; Enter and Space press the focused button; Enter and
 // Esc anywhere else do nothing, as no button is the window's default. The
@@ -52,6 +55,9 @@ public:
 
     // For the views.
     int scaled(int pixels) const;
+    // Where a place of the layout stands in the client area, scrolled.
+    int x(int left) const;
+    int y(int top) const;
     HFONT font(const Font *own) const;
     bool isActive() const;
     // The control that has the keyboard whenever the window is active.
@@ -66,6 +72,9 @@ private:
     void makeFonts();
     void moveFocus(bool forward);
     SIZE outerSize() const;
+    void updateScrollBars();
+    void scrolled(int bar, WORD request);
+    void scrollTo(POINT position);
 
     const FormLayout &m_layout;
     WindowEvents &m_events;
@@ -75,6 +84,9 @@ private:
     std::vector<View *> m_views;
     // The controls that take the focus, in tab order.
     std::vector<std::pair<int, View *>> m_tabStops;
+    // How far the client area is scrolled, when the window is smaller than
+    // its layout.
+    POINT m_scrolled{0, 0};
     HWND m_focusWhenInactive = nullptr;
     bool m_settlePending = false;
     bool m_endsProgram = false;
