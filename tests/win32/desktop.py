@@ -1,0 +1,108 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The ORMEL authors
+#
+# ORMEL's Windows program under Wine, used from outside as the pupil uses it:
+# keys and clicks sent through the X server (XTEST) to Wine's desktop, which
+# covers the X screen from its top-left corner, so that a point of Windows'
+# screen is the same point of the X screen; and what the screen shows, read
+# through Windows' window tree by the probe (probe.cpp) running in the same
+# Wine desktop.
+import json
+import os
+import subprocess
+
+from Xlib import X, XK, display
+from Xlib.ext import xtest
+
+
+def wine(*arguments, **options):
+    return subprocess.Popen(["wine", *arguments], **options)
+
+
+class Probe:
+    def __init__(self, path):
+        self.process = wine(path, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True,
+                            encoding="utf-8", errors="replace")
+
+    def ask(self, command):
+        """Answers once what was asked for holds (the probe waits for it)."""
+        self.process.stdin.write(command + "\n")
+        self.process.stdin.flush()
+        line = self.process.stdout.readline()
+        if not line:
+            raise AssertionError(f"the probe ended before answering {command!r}")
+        answer = json.loads(line)
+        if "error" in answer:
+            raise AssertionError(f"{command}: {answer['error']}")
+        return answer
+
+    def close(self):
+        self.process.stdin.close()
+        self.process.wait()
+
+
+class Keyboard:
+    def __init__(self):
+        self.display = display.Display()
+        # A key whose release the X server handles late (a busy server)
+        # would repeat by itself: the tests send each repeat they mean.
+        self.display.change_keyboard_control(auto_repeat_mode=X.AutoRepeatModeOff)
+        self.display.sync()
+
+    def _code(self, name):
+        code = self.display.keysym_to_keycode(XK.string_to_keysym(name))
+        if not code:
+            raise AssertionError(f"no key for {name!r} on this keyboard")
+        return code
+
+    def down(self, name):
+        xtest.fake_input(self.display, X.KeyPress, self._code(name))
+        self.display.sync()
+
+    def up(self, name):
+        xtest.fake_input(self.display, X.KeyRelease, self._code(name))
+        self.display.sync()
+
+    def press(self, name, *modifiers):
+        for modifier in modifiers:
+            self.down(modifier)
+        self.down(name)
+        self.up(name)
+        for modifier in reversed(modifiers):
+            self.up(modifier)
+
+    def type(self, text):
+        names = {" ": "space", "'": "apostrophe"}
+        for character in text:
+            if character.isupper():
+                self.press(character.lower(), "Shift_L")
+            else:
+                self.press(names.get(character, character))
+
+    def move(self, x, y):
+        xtest.fake_input(self.display, X.MotionNotify, x=int(x), y=int(y))
+        self.display.sync()
+
+    def button(self, pressed):
+        xtest.fake_input(self.display, X.ButtonPress if pressed else X.ButtonRelease, 1)
+        self.display.sync()
+
+    def button_number(self, number):
+        """A press and release of another button: 4 and 5 are the wheel's notches."""
+        xtest.fake_input(self.display, X.ButtonPress, number)
+        xtest.fake_input(self.display, X.ButtonRelease, number)
+        self.display.sync()
+
+    def click(self, rect):
+        left, top, right, bottom = rect
+        self.move((left + right) // 2, (top + bottom) // 2)
+        self.button(True)
+        self.button(False)
+
+
+def centre_of(rect):
+    return ((rect[0] + rect[2]) / 2, (rect[1] + rect[3]) / 2)
+
+
+def environment_ok():
+    return bool(os.environ.get("DISPLAY")) and bool(os.environ.get("WINEPREFIX"))
