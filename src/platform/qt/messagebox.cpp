@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <utility>
+
 namespace platform::qt {
 
 namespace {
@@ -38,20 +40,15 @@ protected:
     // has read it. Only a new press answers.
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->isAutoRepeat())
+        if (repeatsHeldKey(event))
             return true;
         return QMessageBox::eventFilter(watched, event);
     }
 
-    void keyPressEvent(QKeyEvent *event) override
-    {
-        if (event->isAutoRepeat())
-            return;
-        QMessageBox::keyPressEvent(event);
-    }
-
     bool event(QEvent *event) override
     {
+        if (repeatsHeldKey(event))
+            return true;
         // Once active, the box has been framed: its own frame may differ
         // from that of the other windows (no resize handle, say).
         if (event->type() == QEvent::WindowActivate && windowHandle()) {
@@ -63,6 +60,24 @@ protected:
     }
 
 private:
+    // Whether a key press only repeats a key held down, noting each release
+    // on the way. On X11 a key held down repeats as a release and a press
+    // with the same time stamp; Qt flags the pair as a repeat only when the
+    // press has already come in as it handles the release, which a program
+    // waiting for input may not have: the first repeat into the box then
+    // looks like a new press.
+    bool repeatsHeldKey(const QEvent *event)
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+            return false;
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        if (event->type() == QEvent::KeyRelease) {
+            m_lastRelease = {key->key(), key->timestamp()};
+            return false;
+        }
+        return key->isAutoRepeat() || m_lastRelease == std::pair{key->key(), key->timestamp()};
+    }
+
     // The frame that the window manager gives the windows it has framed.
     QMargins framedWindowMargins() const
     {
@@ -90,6 +105,8 @@ private:
     }
 
     QMargins m_frame;
+    // The key last released in the box, and when.
+    std::pair<int, quint64> m_lastRelease{Qt::Key_unknown, 0};
 };
 
 } // namespace
