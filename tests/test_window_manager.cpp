@@ -191,9 +191,9 @@ void TestWindowManager::enterHeldDownLeavesTheVerdictOpen()
     m_desktop->press(returnKey);
     const xcb_window_t judging = m_desktop->waitNewWindow({m_main});
     QVERIFY2(judging != XCB_WINDOW_NONE, "no message for the answer");
-    const bool repeatedIntoTheBox = m_desktop->waitKeyPresses(judging, 5);
+    const bool repeatedIntoTheBox = m_desktop->waitKeyPresses(judging, 25);
     m_desktop->release(returnKey);
-    QVERIFY2(repeatedIntoTheBox, "the box closed before the key had repeated five times into it");
+    QVERIFY2(repeatedIntoTheBox, "the box closed before the key had repeated 25 times into it");
     // A box of one button does nothing with Tab: once the box has the
     // release and the Tab, all that the held key did has happened.
     QVERIFY2(m_desktop->waitKeyPresses(judging, 1, [&] { m_desktop->key(tabKey); }),

@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026 The ORMEL authors
 #include "messagebox.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -37,18 +36,19 @@ protected:
 
     // A key already held down when the box opened (Enter on « Valider »,
     // say) repeats into the box: it must not close the box before the pupil
-    // has read it. Only a new press answers.
+    // has read it. Only a new press answers. The box watches the keys of the
+    // whole application, ahead of the filters installed before it (a screen
+    // reader's bridge among them, which hands each key on later without its
+    // time stamp), and keeps the repeats from all of them.
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (repeatsHeldKey(event))
+        if (repeatsHeldKey(watched, event))
             return true;
         return QMessageBox::eventFilter(watched, event);
     }
 
     bool event(QEvent *event) override
     {
-        if (repeatsHeldKey(event))
-            return true;
         // Once active, the box has been framed: its own frame may differ
         // from that of the other windows (no resize handle, say).
         if (event->type() == QEvent::WindowActivate && windowHandle()) {
@@ -60,22 +60,28 @@ protected:
     }
 
 private:
-    // Whether a key press only repeats a key held down, noting each release
-    // on the way. On X11 a key held down repeats as a release and a press
-    // with the same time stamp; Qt flags the pair as a repeat only when the
-    // press has already come in as it handles the release, which a program
-    // waiting for input may not have: the first repeat into the box then
-    // looks like a new press.
-    bool repeatsHeldKey(const QEvent *event)
+    // Whether a key press in the box only repeats a key held down, noting
+    // each release on the way. On X11 a key held down repeats as a release
+    // and a press with the same time stamp; Qt flags the pair as a repeat
+    // only when the press has already come in as it handles the release,
+    // which a program idle in its event loop may not have.
+    bool repeatsHeldKey(const QObject *receiver, const QEvent *event)
     {
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
             return false;
+        const auto *widget = qobject_cast<const QWidget *>(receiver);
+        if (!widget || widget->window() != this)
+            return false;
         const auto *key = static_cast<const QKeyEvent *>(event);
+        // A key handed on again, or made by a program: only its flag tells.
+        if (key->timestamp() == 0)
+            return event->type() == QEvent::KeyPress && key->isAutoRepeat();
+        const std::pair stamp{key->key(), key->timestamp()};
         if (event->type() == QEvent::KeyRelease) {
-            m_lastRelease = {key->key(), key->timestamp()};
+            m_lastRelease = stamp;
             return false;
         }
-        return key->isAutoRepeat() || m_lastRelease == std::pair{key->key(), key->timestamp()};
+        return key->isAutoRepeat() || stamp == m_lastRelease;
     }
 
     // The frame that the window manager gives the windows it has framed.
@@ -119,8 +125,7 @@ void showMessageBox(const QString &title, const QString &text)
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
-    for (QAbstractButton *button : box.buttons())
-        button->installEventFilter(&box);
+    QCoreApplication::instance()->installEventFilter(&box);
     box.exec();
 }
 
