@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The ORMEL authors
 #include "messagebox.h"
 
+#include <QAbstractButton>
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -10,6 +12,10 @@
 #include <QWindow>
 
 #include <utility>
+
+#if __has_include(<xcb/xcb.h>)
+#include <xcb/xcb.h>
+#endif
 
 namespace platform::qt {
 
@@ -36,15 +42,19 @@ protected:
 
     // A key already held down when the box opened (Enter on « Valider »,
     // say) repeats into the box: it must not close the box before the pupil
-    // has read it. Only a new press answers. The box watches the keys of the
-    // whole application, ahead of the filters installed before it (a screen
-    // reader's bridge among them, which hands each key on later without its
-    // time stamp), and keeps the repeats from all of them.
+    // has read it. Only a new press answers.
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (repeatsHeldKey(watched, event))
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->isAutoRepeat())
             return true;
         return QMessageBox::eventFilter(watched, event);
+    }
+
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->isAutoRepeat())
+            return;
+        QMessageBox::keyPressEvent(event);
     }
 
     bool event(QEvent *event) override
@@ -60,30 +70,6 @@ protected:
     }
 
 private:
-    // Whether a key press in the box only repeats a key held down, noting
-    // each release on the way. On X11 a key held down repeats as a release
-    // and a press with the same time stamp; Qt flags the pair as a repeat
-    // only when the press has already come in as it handles the release,
-    // which a program idle in its event loop may not have.
-    bool repeatsHeldKey(const QObject *receiver, const QEvent *event)
-    {
-        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
-            return false;
-        const auto *widget = qobject_cast<const QWidget *>(receiver);
-        if (!widget || widget->window() != this)
-            return false;
-        const auto *key = static_cast<const QKeyEvent *>(event);
-        // A key handed on again, or made by a program: only its flag tells.
-        if (key->timestamp() == 0)
-            return event->type() == QEvent::KeyPress && key->isAutoRepeat();
-        const std::pair stamp{key->key(), key->timestamp()};
-        if (event->type() == QEvent::KeyRelease) {
-            m_lastRelease = stamp;
-            return false;
-        }
-        return key->isAutoRepeat() || stamp == m_lastRelease;
-    }
-
     // The frame that the window manager gives the windows it has framed.
     QMargins framedWindowMargins() const
     {
@@ -111,9 +97,48 @@ private:
     }
 
     QMargins m_frame;
-    // The key last released in the box, and when.
-    std::pair<int, quint64> m_lastRelease{Qt::Key_unknown, 0};
 };
+
+#if __has_include(<xcb/xcb.h>)
+// On X11 a key held down repeats as a release and a press with the same time
+// stamp. Qt flags the pair as a repeat only when the press has already come
+// in as it handles the release, which a program idle in its event loop may
+// not have; and a screen reader's bridge hands every key on later, without
+// its time stamp. So the X server's own events tell, before Qt or the bridge
+// see them: while the box is open, a repeated press goes nowhere.
+class XServerRepeats final : public QAbstractNativeEventFilter
+{
+public:
+    XServerRepeats() { QCoreApplication::instance()->installNativeEventFilter(this); }
+    ~XServerRepeats() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+
+    XServerRepeats(const XServerRepeats &) = delete;
+    XServerRepeats &operator=(const XServerRepeats &) = delete;
+
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto *key = static_cast<const xcb_key_press_event_t *>(message);
+        switch (key->response_type & 0x7f) {
+        case XCB_KEY_RELEASE:
+            m_lastRelease = {key->detail, key->time};
+            return false;
+        case XCB_KEY_PRESS:
+            return m_lastRelease == std::pair{key->detail, key->time};
+        default:
+            return false;
+        }
+    }
+
+private:
+    std::pair<xcb_keycode_t, xcb_timestamp_t> m_lastRelease{0, 0};
+};
+#else
+struct XServerRepeats
+{
+};
+#endif
 
 } // namespace
 
@@ -125,7 +150,9 @@ void showMessageBox(const QString &title, const QString &text)
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
-    QCoreApplication::instance()->installEventFilter(&box);
+    for (QAbstractButton *button : box.buttons())
+        button->installEventFilter(&box);
+    const XServerRepeats repeats;
     box.exec();
 }
 
