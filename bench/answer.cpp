@@ -67,7 +67,7 @@ int main(int argc, char *argv[])
         platform::qt::ComboBox *box = shownBox();
         if (!box)
             return 1;
-        box->setText(i % 2 ? String() : expressions[sorte]);
+        box->setFieldText(i % 2 ? QString() : QString::fromStdString(expressions[sorte]));
         const bool last = numero == 10;
 
         const double before = cpuMilliseconds();

@@ -8,6 +8,7 @@
 // pupil's text of the box; the text of every message.
 #include "pupil.h"
 #include "quiz_rules.h"
+#include "test_data.h"
 #include "window.h"
 
 #include <QAccessible>
@@ -15,9 +16,12 @@
 
 namespace {
 
-const QString boxName = QStringLiteral("Expression à choisir");
-const QString boxInstruction
-    = QStringLiteral("Choisissez dans la liste, ou tapez, l'expression qui complète la phrase");
+// What accessibility.json says of a control.
+QJsonObject reading(const QString &control)
+{
+    return testdata::row(QStringLiteral("accessibility.json"), QStringLiteral("controls"), QStringLiteral("control"),
+                         control);
+}
 
 QAccessibleInterface *accessible(QObject *object)
 {
@@ -65,18 +69,15 @@ void TestAccessibility::controlsHaveNamesAndRoles_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
 
-    const QString box = boxInstruction;
-    QTest::newRow("rep1") << "rep1" << QAccessible::ComboBox << boxName << box;
-    QTest::newRow("rep2") << "rep2" << QAccessible::ComboBox << boxName << box;
-    QTest::newRow("rep3") << "rep3" << QAccessible::ComboBox << boxName << box;
-    QTest::newRow("valid") << "valid" << QAccessible::Button << "Valider"
-                           << "Vérifie l'expression choisie, puis passe à la question suivante";
-    QTest::newRow("Nouveau") << "Nouveau" << QAccessible::Button << "Nouvelle série"
-                             << "Commence une série de 10 questions";
-    QTest::newRow("aide") << "aide" << QAccessible::Button << "Aide" << "Explique ce qu'il faut faire";
+    const QMap<QString, QAccessible::Role> roles{
+        {"combobox", QAccessible::ComboBox}, {"button", QAccessible::Button}, {"text", QAccessible::StaticText}};
     // A label's text is its name: it must never be replaced by a fixed one.
-    QTest::newRow("Label1") << "Label1" << QAccessible::StaticText << "Chaque série comporte 10 questions." << "";
-    QTest::newRow("est") << "est" << QAccessible::StaticText << "est" << "";
+    for (const QJsonValue &row : testdata::rows(QStringLiteral("accessibility.json"), QStringLiteral("controls"))) {
+        const QString control = row["control"].toString();
+        QTest::newRow(control.toUtf8().constData())
+            << control << roles.value(row["role"].toString(), QAccessible::NoRole) << row["name"].toString()
+            << row["description"].toString();
+    }
 }
 
 void TestAccessibility::controlsHaveNamesAndRoles()
@@ -107,7 +108,8 @@ void TestAccessibility::controlsHaveNamesAndRoles()
 void TestAccessibility::everyControlIsInTheWindowsTree()
 {
     QAccessibleInterface *windowIface = accessible(window());
-    QCOMPARE(windowIface->text(QAccessible::Name), QStringLiteral("ORMEL"));
+    const QJsonObject &layout = testdata::file(QStringLiteral("layout.json"));
+    QCOMPARE(windowIface->text(QAccessible::Name), layout["window"]["caption"].toString());
 
     // The controls stand side by side in the window's client area, in the
     // order of their creation, which is not the order of a sentence: that is
@@ -127,8 +129,10 @@ void TestAccessibility::everyControlIsInTheWindowsTree()
         QCOMPARE(client->indexOfChild(child), i);
         children << child->object()->objectName();
     }
-    QCOMPARE(children, QStringList({"nombre1", "nombre2", "nombre3", "nombre4", "est", "Label1", "rep1",
-                                    "rep2", "valid", "Nouveau", "aide", "rep3"}));
+    QStringList layoutOrder;
+    for (const QJsonValue &control : layout["controls"].toArray())
+        layoutOrder << control["name"].toString();
+    QCOMPARE(children, layoutOrder);
 }
 
 void TestAccessibility::numberLabelsReadAsTheyShow_data()
@@ -178,12 +182,9 @@ void TestAccessibility::choiceBoxTellsItsSentence_data()
     QTest::addColumn<QString>("sentence");
 
     // The sentence in reading order, the box's place left blank.
-    QTest::newRow("kind 1") << 1 << -7 << "rep1" << "-14 … -7";
-    QTest::newRow("kind 4") << 4 << -3 << "rep1" << "9 … -3";
-    QTest::newRow("kind 5") << 5 << 19 << "rep2" << "19 … 38";
-    QTest::newRow("kind 7") << 7 << 12 << "rep2" << "144 … 12";
-    QTest::newRow("kind 9") << 9 << 1 << "rep3" << "… 2 est 1";
-    QTest::newRow("kind 12") << 12 << -1 << "rep3" << "… -1 est 1";
+    for (const QJsonValue &row : testdata::rows(QStringLiteral("accessibility.json"), QStringLiteral("sentences")))
+        testdata::newRow(row) << row["kind"].toInt() << row["n"].toInt() << row["box"].toString()
+                              << row["sentence"].toString();
 }
 
 void TestAccessibility::choiceBoxTellsItsSentence()
@@ -199,7 +200,7 @@ void TestAccessibility::choiceBoxTellsItsSentence()
     platform::qt::ComboBox *shown = shownBox();
     QVERIFY(shown);
     QCOMPARE(shown->objectName(), box);
-    const QString description = boxInstruction + QStringLiteral(" : ") + sentence;
+    const QString description = reading(box)["description"].toString() + QStringLiteral(" : ") + sentence;
     QCOMPARE(accessible(shown)->text(QAccessible::Description), description);
 
     // Still so when the focus comes to the box, whatever the pupil chose.

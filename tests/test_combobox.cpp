@@ -5,6 +5,7 @@
 // completion that keeps the pupil's letters, and Enter that changes nothing.
 #include "pupil.h"
 #include "quiz_rules.h"
+#include "test_data.h"
 #include "window.h"
 
 #include <QLineEdit>
@@ -70,14 +71,12 @@ void TestComboBox::completesFromTheFirstMatchingEntry_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("offered");
 
-    QTest::newRow("first entry") << 1 << "e" << "est le double de" << "st le double de";
-    QTest::newRow("typed capitals stay") << 1 << "EST LE C" << "EST LE Carré de" << "arré de";
-    QTest::newRow("accent typed") << 1 << "est la moitié" << "est la moitié de" << " de";
-    QTest::newRow("group 3, lower case stays") << 3 << "le d" << "le double de" << "ouble de";
-    QTest::newRow("first of two matches") << 3 << "la " << "la moitié de" << "moitié de";
-    QTest::newRow("no entry matches") << 1 << "x" << "x" << "";
-    QTest::newRow("whole entry typed") << 3 << "Le carré de" << "Le carré de" << "";
-    QTest::newRow("longer than any entry") << 2 << "a pour carré de" << "a pour carré de" << "";
+    // The pupil types with keys: a text that no key types is for the rule's
+    // own tests (tests/core).
+    for (const QJsonValue &row : testdata::rows(QStringLiteral("completion.json")))
+        if (row["fromTheKeyboard"].toBool(true))
+            testdata::newRow(row) << row["group"].toInt() << row["typed"].toString() << row["text"].toString()
+                                  << row["offered"].toString();
 }
 
 void TestComboBox::completesFromTheFirstMatchingEntry()
@@ -98,32 +97,35 @@ void TestComboBox::deletingDoesNotCompleteAgain()
 {
     fill(1);
     pupil::type(field(), QStringLiteral("est le c"));
-    QCOMPARE(m_box->currentText(), QStringLiteral("est le carré de"));
+    QCOMPARE(m_box->currentText(), rules::expression(4));
     QTest::keyClick(field(), Qt::Key_Backspace); // takes the offered part away
     QCOMPARE(m_box->currentText(), QStringLiteral("est le c"));
     QTest::keyClick(field(), Qt::Key_Backspace);
     QCOMPARE(m_box->currentText(), QStringLiteral("est le "));
     pupil::type(field(), QStringLiteral("d"));
-    QCOMPARE(m_box->currentText(), QStringLiteral("est le double de"));
+    QCOMPARE(m_box->currentText(), rules::expression(1));
 }
 
 void TestComboBox::enterChangesNeitherListNorText_data()
 {
+    QTest::addColumn<int>("group");
     QTest::addColumn<QString>("typed");
-    QTest::newRow("an entry in capitals") << "EST LE CARRÉ DE";
-    QTest::newRow("a text of no entry") << "est le triple de";
-    QTest::newRow("a blank") << " ";
+    QTest::addColumn<QString>("text");
+    for (const QJsonValue &row : testdata::rows(QStringLiteral("enter.json")))
+        testdata::newRow(row) << row["group"].toInt() << row["typed"].toString() << row["text"].toString();
 }
 
 void TestComboBox::enterChangesNeitherListNorText()
 {
+    QFETCH(int, group);
     QFETCH(QString, typed);
-    fill(1);
+    QFETCH(QString, text);
+    fill(group);
     pupil::type(field(), typed);
     QCOMPARE(m_box->currentText(), typed);
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
         QTest::keyClick(field(), key);
-    QCOMPARE(m_box->currentText(), typed);
+    QCOMPARE(m_box->currentText(), text);
     QCOMPARE(m_box->count(), 4);
     QCOMPARE(m_box->currentIndex(), -1);
 }

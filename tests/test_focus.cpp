@@ -14,6 +14,7 @@
 // talking to the desktop's accessibility bus as it does for a screen reader
 // (ORMEL_SCREEN_READER=1 says that the bridge must be on).
 #include "pupil.h"
+#include "test_data.h"
 #include "window.h"
 
 #include <QAccessible>
@@ -27,6 +28,14 @@ QString shownSentence()
     if (shownBox() == qt(Form1->rep3))
         return QStringLiteral("… %1 est %2").arg(qt(Form1->nombre3)->text(), qt(Form1->nombre4)->text());
     return QStringLiteral("%1 … %2").arg(qt(Form1->nombre1)->text(), qt(Form1->nombre2)->text());
+}
+
+// The name a screen reader gives the control, as accessibility.json says.
+QString accessibleName(const QString &control)
+{
+    const QJsonObject reading = testdata::row(QStringLiteral("accessibility.json"), QStringLiteral("controls"),
+                                              QStringLiteral("control"), control);
+    return reading["name"].toString();
 }
 
 // The control that has the focus once the window is active again, as the
@@ -113,7 +122,7 @@ void TestFocus::focusFollowsTheSeries()
         QCOMPARE(numero, question);
         QVERIFY(shownBox());
         QCOMPARE(focusOnceActive(), shownBox());
-        QVERIFY(readsFocused(shownBox(), QStringLiteral("Expression à choisir"),
+        QVERIFY(readsFocused(shownBox(), accessibleName(shownBox()->objectName()),
                              QStringLiteral(" : ") + shownSentence()));
         // From any box, Tab reaches « Valider ».
         QVERIFY(press(Qt::Key_Tab));
@@ -124,7 +133,7 @@ void TestFocus::focusFollowsTheSeries()
 
     // After the score: « Nouvelle série », for the next series.
     QCOMPARE(focusOnceActive(), qt(Form1->Nouveau));
-    QVERIFY(readsFocused(qt(Form1->Nouveau), QStringLiteral("Nouvelle série"), QString()));
+    QVERIFY(readsFocused(qt(Form1->Nouveau), accessibleName(QStringLiteral("Nouveau")), QString()));
     QVERIFY(press(Qt::Key_Space));
     QCOMPARE(numero, 1);
     QCOMPARE(focusOnceActive(), shownBox());

@@ -9,6 +9,7 @@
 #include "platform/random.h"
 #include "pupil.h"
 #include "quiz_rules.h"
+#include "test_data.h"
 #include "window.h"
 
 #include <QAbstractItemView>
@@ -114,9 +115,9 @@ void TestKeyboard::tabGoesThroughTheShownControls_data()
 
     // The tab order of the layout among the controls shown: rep1 0, rep2 1,
     // valid 2, Nouveau 3 (hidden during a question), aide 4, rep3 5.
-    QTest::newRow("group 1") << 1 << "rep1" << QStringList{"rep1", "valid", "aide"};
-    QTest::newRow("group 2") << 6 << "rep2" << QStringList{"rep2", "valid", "aide"};
-    QTest::newRow("group 3") << 11 << "rep3" << QStringList{"rep3", "valid", "aide"};
+    for (const QJsonValue &row : testdata::rows(QStringLiteral("layout.json"), QStringLiteral("tabDuringAQuestion")))
+        testdata::newRow(row) << row["kind"].toInt() << testdata::strings(row["order"]).first()
+                              << testdata::strings(row["order"]);
 }
 
 void TestKeyboard::tabGoesThroughTheShownControls()

@@ -4,6 +4,7 @@
 // The message box through which the program speaks to the pupil.
 #include "platform/messagebox.h"
 #include "pupil.h"
+#include "test_data.h"
 #include "window.h"
 
 #include <QAbstractButton>
@@ -35,13 +36,8 @@ void TestMessageBox::titleFromProgramFile_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
-    QTest::newRow("installed") << "/usr/bin/ormel" << "ormel";
-    QTest::newRow("capitals") << "ORMEL" << "Ormel";
-    QTest::newRow("capitals with extension") << "C:/Jeux/ORMEL.EXE" << "Ormel";
-    QTest::newRow("from the first dot") << "/opt/ormel.tar.gz" << "ormel";
-    QTest::newRow("dot in a folder") << "/home/a.b/MonProg" << "Monprog";
-    QTest::newRow("accented capitals") << "/tmp/ÉLÈVE.bin" << "Élève";
-    QTest::newRow("hidden file") << "/tmp/.ormel" << "";
+    for (const QJsonValue &row : testdata::rows(QStringLiteral("titles.json")))
+        testdata::newRow(row) << row["path"].toString() << row["title"].toString();
 }
 
 void TestMessageBox::titleFromProgramFile()

@@ -5,6 +5,7 @@
 // numbers in their labels, for every kind, and what the next question clears.
 #include "pupil.h"
 #include "quiz_rules.h"
+#include "test_data.h"
 #include "window.h"
 #include <QLineEdit>
 
@@ -42,21 +43,8 @@ void TestQuestion::showsTheQuestion_data()
     QTest::addColumn<int>("n");
     QTest::addColumn<QStringList>("numbers"); // nombre1 to nombre4
 
-    QTest::newRow("1: 2n est le double de n") << 1 << -7 << QStringList{"-14", "-7", "", ""};
-    QTest::newRow("1: n = 1") << 1 << 1 << QStringList{"2", "1", "", ""};
-    QTest::newRow("2: n est la moitié de 2n") << 2 << 19 << QStringList{"19", "38", "", ""};
-    QTest::newRow("3: n est la racine carrée de n²") << 3 << 20 << QStringList{"20", "400", "", ""};
-    QTest::newRow("4: n² est le carré de n") << 4 << -3 << QStringList{"9", "-3", "", ""};
-    QTest::newRow("4: n = -2") << 4 << -2 << QStringList{"4", "-2", "", ""};
-    QTest::newRow("5: n a pour double 2n") << 5 << -20 << QStringList{"-20", "-40", "", ""};
-    QTest::newRow("6: 2n a pour moitié n") << 6 << 12 << QStringList{"24", "12", "", ""};
-    QTest::newRow("7: n² a pour racine carrée n") << 7 << 3 << QStringList{"9", "3", "", ""};
-    QTest::newRow("8: n a pour carré n²") << 8 << -11 << QStringList{"-11", "121", "", ""};
-    QTest::newRow("9: La moitié de 2n est n") << 9 << -5 << QStringList{"", "", "-10", "-5"};
-    QTest::newRow("10: Le double de n est 2n") << 10 << 5 << QStringList{"", "", "5", "10"};
-    QTest::newRow("11: La racine carrée de n² est n") << 11 << 20 << QStringList{"", "", "400", "20"};
-    QTest::newRow("12: Le carré de n est n²") << 12 << -20 << QStringList{"", "", "-20", "400"};
-    QTest::newRow("12: n = -1") << 12 << -1 << QStringList{"", "", "-1", "1"};
+    for (const QJsonValue &row : testdata::rows(QStringLiteral("questions.json")))
+        testdata::newRow(row) << row["kind"].toInt() << row["n"].toInt() << testdata::strings(row["captions"]);
 }
 
 void TestQuestion::showsTheQuestion()

@@ -6,6 +6,7 @@
 #include "platform/random.h"
 #include "pupil.h"
 #include "quiz_rules.h"
+#include "test_data.h"
 #include "window.h"
 #include <QLineEdit>
 
@@ -122,51 +123,44 @@ void TestSeries::fullSeries()
 void TestSeries::judgesTheAnswer_data()
 {
     QTest::addColumn<int>("kind");
-    QTest::addColumn<QString>("typed"); // typed into the field
-    QTest::addColumn<QString>("picked"); // or picked from the list
-    QTest::addColumn<bool>("right");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("picked"); // from the list, or else typed into the field
+    QTest::addColumn<QString>("message");
 
-    QTest::newRow("picked") << 2 << "" << "est la moitié de" << true;
-    QTest::newRow("typed exactly") << 2 << "est la moitié de" << "" << true;
-    QTest::newRow("typed, group 3") << 11 << "La racine carrée de" << "" << true;
-    QTest::newRow("another entry") << 2 << "" << "est le double de" << false;
-    QTest::newRow("capitals") << 2 << "EST LA MOITIÉ DE" << "" << false;
-    QTest::newRow("capital first letter") << 5 << "A pour double" << "" << false;
-    QTest::newRow("lower case, group 3") << 12 << "le carré de" << "" << false;
-    QTest::newRow("no accent") << 2 << "est la moitie de" << "" << false;
-    QTest::newRow("space at the end") << 7 << "a pour racine carrée " << "" << false;
-    QTest::newRow("space at the start") << 7 << " a pour racine carrée" << "" << false;
-    QTest::newRow("two spaces inside") << 7 << "a pour  racine carrée" << "" << false;
-    QTest::newRow("a space missing") << 10 << "Le doublede" << "" << false;
-    QTest::newRow("nothing") << 10 << "" << "" << false;
-    QTest::newRow("decomposed accent") << 4 << QStringLiteral("est le carre\u0301 de") << "" << false;
-    QTest::newRow("emoji") << 4 << QStringLiteral("est le carré de 😀") << "" << false;
+    for (const QJsonValue &row : testdata::rows(QStringLiteral("judging.json"), QStringLiteral("answers")))
+        testdata::newRow(row) << row["kind"].toInt() << row["n"].toInt() << row["answer"].toString()
+                              << (row["how"].toString() == QStringLiteral("picked")) << row["message"].toString();
 }
 
 void TestSeries::judgesTheAnswer()
 {
     QFETCH(int, kind);
-    QFETCH(QString, typed);
-    QFETCH(QString, picked);
-    QFETCH(bool, right);
+    QFETCH(int, n);
+    QFETCH(QString, answer);
+    QFETCH(bool, picked);
+    QFETCH(QString, message);
+    const bool right = message == rules::rightAnswer;
 
     pupil::MessageReader reader;
     click(qt(Form1->Nouveau));
-    putQuestion(kind, 7);
+    putQuestion(kind, n);
     platform::qt::ComboBox *box = shownBox();
-    if (!picked.isEmpty())
-        QVERIFY(pupil::pick(box, picked));
+    if (picked)
+        QVERIFY(pupil::pick(box, answer));
+    else
+        pupil::type(box->lineEdit(), answer);
     // Typing completes from the list; Delete takes away what was offered, so
     // that the field holds exactly what was typed.
-    pupil::type(box->lineEdit(), typed);
     QTest::keyClick(box->lineEdit(), Qt::Key_Delete);
-    QCOMPARE(box->currentText(), picked.isEmpty() ? typed : picked);
+    QCOMPARE(box->currentText(), answer);
 
     click(qt(Form1->valid));
     QCOMPARE(reader.messages.size(), 1);
     QCOMPARE(reader.messages.first().text == rules::rightAnswer, right);
     if (!right)
         QVERIFY(reader.messages.first().text.startsWith(QStringLiteral("Non, la phrase correct")));
+    QCOMPARE(reader.messages.first().text, message);
     QCOMPARE(int(score), right ? 1 : 0);
     QCOMPARE(int(numero), 2);
     // The next question is up.
@@ -178,28 +172,26 @@ void TestSeries::correctedSentence_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("answer"); // another entry of the same box
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("1") << 1 << 5 << "Non, la phrase correcte est : 10 est le double de 5";
-    QTest::newRow("3") << 3 << 12 << "Non, la phrase correcte est : 12 est la racine carrée de 144";
-    QTest::newRow("6, negative") << 6 << -7 << "Non, la phrase correcte est : -14 a pour moitié -7";
-    QTest::newRow("7") << 7 << 15 << "Non, la phrase correcte est : 225 a pour racine carrée 15";
-    QTest::newRow("9, negative") << 9 << -20 << "Non, la phrase correct est : La moitié de -40 est -20";
-    QTest::newRow("10") << 10 << 5 << "Non, la phrase correct est : Le double de 5 est 10";
-    QTest::newRow("12, negative") << 12 << -3 << "Non, la phrase correct est : Le carré de -3 est 9";
+    for (const QJsonValue &row : testdata::rows(QStringLiteral("judging.json"), QStringLiteral("corrections")))
+        testdata::newRow(row) << row["kind"].toInt() << row["n"].toInt() << row["answer"].toString()
+                              << row["message"].toString();
 }
 
 void TestSeries::correctedSentence()
 {
     QFETCH(int, kind);
     QFETCH(int, n);
+    QFETCH(QString, answer);
     QFETCH(QString, message);
 
     pupil::MessageReader reader;
     click(qt(Form1->Nouveau));
     putQuestion(kind, n);
-    const int wrong = (kind % 4) + 1; // another entry of the same box
-    QVERIFY(pupil::pick(shownBox(), rules::expression(4 * (rules::groupOf(kind) - 1) + wrong)));
+    QVERIFY(answer != rules::expression(kind));
+    QVERIFY(pupil::pick(shownBox(), answer));
     click(qt(Form1->valid));
     QCOMPARE(reader.texts(), QStringList{message});
 }

@@ -3,12 +3,33 @@
 //
 // The main window as the pupil finds it at start.
 #include "quiz_rules.h"
+#include "test_data.h"
 #include "window.h"
 
 #include <QScrollBar>
 #include <map>
 #include <string_view>
 #include <QTest>
+
+namespace {
+
+// What layout.json says of the window, and of one of its controls.
+QJsonObject windowLayout()
+{
+    return testdata::file(QStringLiteral("layout.json"))["window"].toObject();
+}
+
+QJsonObject controlLayout(const QString &name)
+{
+    return testdata::row(QStringLiteral("layout.json"), QStringLiteral("controls"), QStringLiteral("name"), name);
+}
+
+QRect placeOf(const QJsonObject &control)
+{
+    return QRect(control["left"].toInt(), control["top"].toInt(), control["width"].toInt(), control["height"].toInt());
+}
+
+} // namespace
 
 class TestWindow : public QObject
 {
@@ -41,10 +62,11 @@ void TestWindow::cleanup()
 
 void TestWindow::windowProperties()
 {
-    QCOMPARE(window()->windowTitle(), QStringLiteral("ORMEL"));
-    QCOMPARE(window()->pos(), QPoint(192, 114));
+    const QJsonObject expected = windowLayout();
+    QCOMPARE(window()->windowTitle(), expected["caption"].toString());
+    QCOMPARE(window()->pos(), QPoint(expected["left"].toInt(), expected["top"].toInt()));
     // 610 x 408 outside, with a 4-pixel frame and a 30-pixel title bar.
-    QCOMPARE(window()->size(), QSize(602, 374));
+    QCOMPARE(window()->size(), QSize(expected["clientWidth"].toInt(), expected["clientHeight"].toInt()));
     QVERIFY(!window()->windowIcon().isNull());
     QCOMPARE(window()->windowFlags() & Qt::WindowMinMaxButtonsHint, Qt::WindowMinMaxButtonsHint);
 }
@@ -58,19 +80,15 @@ void TestWindow::controlsAsLaidOut_data()
     QTest::addColumn<QString>("className");
 
     // The layout's order, which is the order of creation.
-    QTest::newRow("nombre1") << "nombre1" << QRect(136, 128, 5, 23) << " " << true << "platform::qt::Label";
-    QTest::newRow("nombre2") << "nombre2" << QRect(448, 128, 5, 23) << "" << true << "platform::qt::Label";
-    QTest::newRow("nombre3") << "nombre3" << QRect(328, 128, 5, 23) << " " << true << "platform::qt::Label";
-    QTest::newRow("nombre4") << "nombre4" << QRect(416, 128, 5, 23) << " " << true << "platform::qt::Label";
-    QTest::newRow("est") << "est" << QRect(376, 128, 23, 23) << "est" << false << "platform::qt::Label";
-    QTest::newRow("Label1") << "Label1" << QRect(136, 64, 167, 40)
-                            << "Chaque série comporte 10 questions." << true << "platform::qt::Label";
-    QTest::newRow("rep1") << "rep1" << QRect(200, 120, 217, 31) << " " << false << "platform::qt::ComboBox";
-    QTest::newRow("rep2") << "rep2" << QRect(200, 120, 217, 31) << " " << false << "platform::qt::ComboBox";
-    QTest::newRow("valid") << "valid" << QRect(248, 240, 105, 33) << "Valider" << false << "platform::qt::Button";
-    QTest::newRow("Nouveau") << "Nouveau" << QRect(144, 24, 145, 33) << "Nouvelle série" << true << "platform::qt::Button";
-    QTest::newRow("aide") << "aide" << QRect(328, 24, 145, 33) << "Aide" << true << "platform::qt::Button";
-    QTest::newRow("rep3") << "rep3" << QRect(120, 120, 193, 31) << "" << false << "platform::qt::ComboBox";
+    const QMap<QString, QString> classes{{"TLabel", "platform::qt::Label"},
+                                         {"TComboBox", "platform::qt::ComboBox"},
+                                         {"TButton", "platform::qt::Button"}};
+    for (const QJsonValue &row : testdata::rows(QStringLiteral("layout.json"), QStringLiteral("controls"))) {
+        const QJsonObject control = row.toObject();
+        QTest::newRow(control["name"].toString().toUtf8().constData())
+            << control["name"].toString() << placeOf(control) << control["text"].toString()
+            << control["visible"].toBool() << classes.value(control["class"].toString());
+    }
 }
 
 void TestWindow::controlsAsLaidOut()
@@ -94,33 +112,37 @@ void TestWindow::controlsAsLaidOut()
 void TestWindow::fonts()
 {
     const QFont windowFont = window()->font();
-    QCOMPARE(windowFont.family(), QStringLiteral("Times New Roman"));
-    QCOMPARE(windowFont.pixelSize(), 21);
-    QVERIFY(windowFont.italic());
-    QVERIFY(!windowFont.bold());
+    const QJsonObject expected = windowLayout()["font"].toObject();
+    QCOMPARE(windowFont.family(), expected["family"].toString());
+    QCOMPARE(windowFont.pixelSize(), expected["pixels"].toInt());
+    QCOMPARE(windowFont.italic(), expected["italic"].toBool());
+    QCOMPARE(windowFont.bold(), expected["bold"].toBool());
     // Times New Roman itself, or a face with its metrics (Liberation Serif):
     // a line of the window's font is 23 pixels high at 96 pixels per inch.
     QVERIFY2(QStringList({"Times New Roman", "Liberation Serif"}).contains(QFontInfo(windowFont).family()),
              qPrintable(QFontInfo(windowFont).family()));
-    QCOMPARE(qRound(QFontMetricsF(windowFont).height()), 23);
+    QCOMPARE(qRound(QFontMetricsF(windowFont).height()), windowLayout()["textHeight"].toInt());
 
     for (QWidget *control : {static_cast<QWidget *>(qt(Form1->nombre1)), static_cast<QWidget *>(qt(Form1->rep1)),
                              static_cast<QWidget *>(qt(Form1->rep3)), static_cast<QWidget *>(qt(Form1->valid))})
         QCOMPARE(control->font(), windowFont);
 
     const QFont label1 = qt(Form1->Label1)->font();
-    QCOMPARE(label1.family(), QStringLiteral("Times New Roman"));
-    QCOMPARE(label1.pixelSize(), 17);
-    QVERIFY(label1.italic());
-    QVERIFY(label1.bold());
+    const QJsonObject own = controlLayout(QStringLiteral("Label1"))["font"].toObject();
+    QCOMPARE(label1.family(), own["family"].toString());
+    QCOMPARE(label1.pixelSize(), own["pixels"].toInt());
+    QCOMPARE(label1.italic(), own["italic"].toBool());
+    QCOMPARE(label1.bold(), own["bold"].toBool());
 }
 
 void TestWindow::seriesLineWrapsOnTwoLines()
 {
+    const QJsonObject label1 = controlLayout(QStringLiteral("Label1"));
+    const int width = label1["width"].toInt();
     const QFontMetrics metrics(qt(Form1->Label1)->font());
-    const QRect wrapped = metrics.boundingRect(QRect(0, 0, 167, 1000), Qt::TextWordWrap, qt(Form1->Label1)->text());
-    QCOMPARE(qRound(double(wrapped.height()) / metrics.lineSpacing()), 2);
-    QVERIFY(wrapped.width() <= 167);
+    const QRect wrapped = metrics.boundingRect(QRect(0, 0, width, 1000), Qt::TextWordWrap, qt(Form1->Label1)->text());
+    QCOMPARE(qRound(double(wrapped.height()) / metrics.lineSpacing()), label1["lines"].toInt());
+    QVERIFY(wrapped.width() <= width);
     QVERIFY(qt(Form1->Label1)->wordWrap());
     QVERIFY(wrapped.height() <= qt(Form1->Label1)->height());
 }
@@ -161,15 +183,20 @@ void TestWindow::handlersAreBoundByName()
 
 void TestWindow::focusStartsOnNouvelleSerie()
 {
+    const QJsonObject &layout = testdata::file(QStringLiteral("layout.json"));
+    const QStringList round = testdata::strings(layout["tabAtStart"]);
+    const auto control = [](const QString &name) { return window()->findChild<QWidget *>(name); };
+    QVERIFY(control(layout["focusAtStart"].toString()));
     window()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window()));
-    QCOMPARE(QApplication::focusWidget(), qt(Form1->Nouveau));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), qt(Form1->aide));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), qt(Form1->Nouveau));
+    QCOMPARE(QApplication::focusWidget(), control(layout["focusAtStart"].toString()));
+    // Tab goes round the controls shown, and Shift+Tab back.
+    for (int i = 1; i <= round.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), control(round[i % round.size()]));
+    }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), qt(Form1->aide));
+    QCOMPARE(QApplication::focusWidget(), control(round.last()));
 }
 
 void TestWindow::resizingKeepsControlsInPlace()
@@ -184,7 +211,7 @@ void TestWindow::resizingKeepsControlsInPlace()
     QTRY_VERIFY(window()->horizontalScrollBar()->isVisible());
     QTRY_VERIFY(window()->verticalScrollBar()->isVisible());
     QCOMPARE(qt(Form1->Nouveau)->geometry(), nouveau);
-    QCOMPARE(qt(Form1->valid)->geometry(), QRect(248, 240, 105, 33));
+    QCOMPARE(qt(Form1->valid)->geometry(), placeOf(controlLayout(QStringLiteral("valid"))));
 
     window()->showMaximized();
     QCOMPARE(qt(Form1->Nouveau)->geometry(), nouveau);

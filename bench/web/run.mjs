@@ -11,7 +11,9 @@
 // - the bytes of ORMEL's own code, its script (in index.html) and
 //   ormel.wasm, compressed;
 // - the time of one answer in the page: the click on « Valider » until the
-//   message box is open, plus its closing until the next question is shown.
+//   message box is open, plus its closing until the next question is shown;
+// - the time the page takes to handle a letter typed in a box, the
+//   completion it puts after the letter included.
 //
 //   node bench/web/run.mjs [site folder]      (ORMEL_BENCH_RUNS=30 by default)
 import { copyFileSync, cpSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
@@ -130,6 +132,44 @@ async function answerTimes() {
   return times;
 }
 
+// Letters typed in a box, each as the browser hands it to the page: the
+// letter replaces the completion offered (selected) after the caret, and the
+// page handles the input event, asking the program for the next completion
+// and putting it in. Every expression of the box is typed letter by letter;
+// each gives the mean time of its letters, drawn between expressions.
+async function typingTimes() {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.goto(servers.ormel.url, { waitUntil: 'load' });
+  await page.waitForFunction(() => !document.getElementById('form').hasAttribute('aria-busy'));
+  const times = await page.evaluate(async (count) => {
+    const control = (name) => ormelPage.controls.find((c) => c.element.id === name);
+    await ormelPage.click(control('Nouveau'));
+    const box = [...document.querySelectorAll('#form .combobox')].find((element) => !element.hidden);
+    const field = box.querySelector('input');
+    const entries = [...box.querySelectorAll('[role="option"]')].map((option) => option.textContent);
+    const drawn = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+    const type = (text) => field.dispatchEvent(new InputEvent('input', { bubbles: true, inputType: 'insertText', data: text }));
+    const result = [];
+    for (let i = 0; i < count; ++i) {
+      const entry = entries[i % entries.length];
+      field.value = '';
+      type('');
+      await drawn();
+      const start = performance.now();
+      for (const letter of entry) {
+        field.setRangeText(letter, field.selectionStart, field.selectionEnd, 'end');
+        type(letter);
+      }
+      result.push((performance.now() - start) / entry.length);
+      if (field.value !== entry) throw new Error(`typed ${entry}, the box shows ${field.value}`);
+    }
+    return result;
+  }, answers);
+  await context.close();
+  return times;
+}
+
 // The floor of an answer: the same changes to the page as an answer makes,
 // made by a few lines of plain JavaScript on the floor page, with no program
 // and no quiz: the box opened with a message and OK focused, then closed,
@@ -206,6 +246,8 @@ try {
   const part = (i) => median(times.parts.map((p) => p[i])).toFixed(3);
   console.log(`Of which: the click until the box is open ${part(0)} ms, its closing until the next question ${part(1)} ms`);
   console.log(`One answer in the page (click on « Valider », box closed, next question shown), median of ${times.answer.length}: ${median(times.answer).toFixed(3)} ms; the tenth, with the score, median of ${times.tenth.length}: ${median(times.tenth).toFixed(3)} ms`);
+  const typing = await typingTimes();
+  console.log(`One letter typed in a box, its completion included, mean over each expression typed, median of ${typing.length}: ${median(typing).toFixed(4)} ms`);
   const floorAnswer = median(await answerFloorTimes());
   console.log(`The same changes to the floor page by plain JavaScript, median of ${answers}: ${floorAnswer.toFixed(3)} ms; ratio ${ratio(median(times.answer), floorAnswer)}`);
 } finally {

@@ -92,6 +92,9 @@ String TComboBox::completion(const String &typed)
     return {};
 }
 
+// Named in the web build's ASYNCIFY_ADD (src/platform/web/CMakeLists.txt):
+// a click reaches its handler, which may wait for a message box,
+// through here. The build fails if no function of this name is found.
 void TButton::clicked()
 {
     form().clicked(*this);

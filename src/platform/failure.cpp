@@ -9,7 +9,9 @@ namespace platform {
 
 void fail(const String &why)
 {
-    std::fprintf(stderr, "ormel : erreur dans le programme : %s\n", why.c_str());
+    // Plain output, not printf's: the page's code would carry printf's
+    // formatting for this one line.
+    std::fputs(("ormel : erreur dans le programme : " + why + "\n").c_str(), stderr);
     std::fflush(stderr);
     std::exit(EXIT_FAILURE);
 }

@@ -48,12 +48,17 @@ TForm::TForm(const FormLayout &layout, std::initializer_list<PublishedHandler> h
                 fail("« " + String(controlLayout.name) + " » n'est pas un bouton : un clic n'y a pas de gestionnaire.");
             m_clicks.emplace_back(button, resolve(controlLayout.onClick, controlLayout.name));
         }
-        if (m_controls.back()->isTabStop())
-            m_tabStops.push_back(m_controls.back().get());
+        // In tab order, those of one place in the layout's order. (Not
+        // std::stable_sort: its code would weigh more in the web page's
+        // program than the whole form, for a dozen controls.)
+        if (TControl *const control = m_controls.back().get(); control->isTabStop()) {
+            const auto place = std::upper_bound(m_tabStops.begin(), m_tabStops.end(), control,
+                                                [](const TControl *a, const TControl *b) {
+                                                    return a->layout().tabOrder < b->layout().tabOrder;
+                                                });
+            m_tabStops.insert(place, control);
+        }
     }
-    std::stable_sort(m_tabStops.begin(), m_tabStops.end(), [](const TControl *a, const TControl *b) {
-        return a->layout().tabOrder < b->layout().tabOrder;
-    });
 }
 
 TForm::~TForm()
@@ -104,6 +109,10 @@ void TForm::clicked(const TButton &button)
     }
 }
 
+// Named in the web build's ASYNCIFY_ADD (src/platform/web/CMakeLists.txt):
+// it calls the handler through a member pointer, which Asyncify does not
+// follow on its own, and a handler may wait for a message box. The build
+// fails if no function of this name is found.
 void TForm::run(Handler handler)
 {
     TForm *const outer = runningForm;

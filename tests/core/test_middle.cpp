@@ -89,20 +89,19 @@ TEST_CASE("typing at the end of a field completes it from the first entry that f
 TEST_CASE("a question's box tells a screen reader the sentence, with a blank at its place")
 {
     Window window;
-    const std::string instruction = "Choisissez dans la liste, ou tapez, l'expression qui complète la phrase";
-    const struct
-    {
-        int kind, n;
-        const char *sentence;
-    } rows[] = {
-        {1, 4, "8 … 4"},       {2, 4, "4 … 8"},       {3, 4, "4 … 16"},       {4, -3, "9 … -3"},
-        {5, -7, "-7 … -14"},   {6, 5, "10 … 5"},      {7, 20, "400 … 20"},    {8, 3, "3 … 9"},
-        {9, 6, "… 12 est 6"},  {10, 6, "… 6 est 12"}, {11, 5, "… 25 est 5"},  {12, -20, "… -20 est 400"},
-    };
+    const nlohmann::json reading = data::read("accessibility.json");
+    const nlohmann::json &rows = reading.at("sentences");
+    REQUIRE(!rows.empty());
     for (const auto &row : rows) {
-        CAPTURE(row.kind);
-        putQuestion(row.kind, row.n);
-        CHECK(plain::description(*shownBox()) == instruction + " : " + row.sentence);
+        CAPTURE(row.at("name").get<std::string>());
+        putQuestion(row.at("kind"), row.at("n"));
+        // The box's own instruction comes first.
+        std::string instruction;
+        for (const auto &control : reading.at("controls"))
+            if (control.at("control") == row.at("box"))
+                instruction = control.at("description").get<std::string>();
+        REQUIRE(!instruction.empty());
+        CHECK(plain::description(*shownBox()) == instruction + " : " + row.at("sentence").get<std::string>());
     }
 }
 

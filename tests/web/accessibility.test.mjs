@@ -6,7 +6,8 @@
 // sentence it stands in, and the judging message as an alert dialog.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { boxDescription, boxName, expressions, messageOpen, openQuiz, putQuestion, settled, useBrowser } from './ormel.mjs';
+import { messageOpen, openQuiz, putQuestion, settled, useBrowser } from './page.mjs';
+import { expressions, groupOf, layout, reading, sentences, titleOf } from './quiz.mjs';
 
 const context = useBrowser();
 
@@ -29,32 +30,34 @@ async function readOut(page) {
 test('at start: the two buttons with what they do, the series line, the focus on « Nouvelle série »', async () => {
   const { page, done } = await openQuiz(context);
   assert.deepEqual(await readOut(page), [
-    { role: 'RootWebArea', name: 'ORMEL', focused: undefined },
-    { role: 'main', name: 'ORMEL' },
-    { role: 'button', name: 'Nouvelle série', description: 'Commence une série de 10 questions', focused: true },
-    { role: 'button', name: 'Aide', description: "Explique ce qu'il faut faire" },
-    { role: 'StaticText', name: 'Chaque série comporte 10 questions.' },
+    { role: 'RootWebArea', name: layout.window.caption, focused: undefined },
+    { role: 'main', name: layout.window.caption },
+    { role: 'button', name: reading('Nouveau').name, description: reading('Nouveau').description, focused: true },
+    { role: 'button', name: reading('aide').name, description: reading('aide').description },
+    { role: 'StaticText', name: reading('Label1').name },
   ].map((node) => Object.fromEntries(Object.entries(node).filter(([, value]) => value !== undefined))));
   await done();
 });
 
-for (const [kind, n, group, sentence] of [[4, -3, 1, '9 … -3'], [6, 5, 2, '10 … 5'], [11, 10, 3, '… 100 est 10']]) {
-  test(`a question of group ${group}: the box with its name, choices and sentence`, async () => {
+for (const { kind, n, box: name, sentence } of sentences) {
+  const group = groupOf(kind);
+  test(`a question of kind ${kind}, group ${group}: the box with its name, choices and sentence`, async () => {
     const { page, done } = await openQuiz(context);
     await putQuestion(page, kind, n);
-    await page.focus(`#rep${group}-field`);
+    await page.focus(`#${name}-field`);
     await page.keyboard.press('F4');
     const nodes = await readOut(page);
     const box = nodes.find((node) => node.role === 'combobox');
-    assert.deepEqual(box, { role: 'combobox', name: boxName, description: `${boxDescription} : ${sentence}`,
-      focused: true, haspopup: 'listbox', expanded: true });
+    assert.deepEqual(box, { role: 'combobox', name: reading(name).name,
+      description: `${reading(name).description} : ${sentence}`, focused: true, haspopup: 'listbox', expanded: true });
     assert.deepEqual(nodes.filter((node) => node.role === 'option').map((node) => node.name),
       expressions.slice(4 * group - 3, 4 * group + 1));
     // The sentence in reading order, the box at its place.
     const line = nodes.filter((node) => ['combobox', 'StaticText'].includes(node.role))
       .map((node) => (node.role === 'combobox' ? '…' : node.name)).slice(1);
     assert.deepEqual(line, sentence.split(' '));
-    assert.deepEqual(nodes.filter((node) => node.role === 'button').map((node) => node.name), ['Aide', 'Valider']);
+    assert.deepEqual(nodes.filter((node) => node.role === 'button').map((node) => node.name),
+      [reading('aide').name, reading('valid').name]);
     await page.keyboard.press('Escape');
     await done();
   });
@@ -66,9 +69,9 @@ test('the judging message is an alert dialog with the message, its OK focused, t
   await page.click('#valid');
   const text = await messageOpen(page);
   const nodes = await readOut(page);
-  assert.deepEqual(nodes[1], { role: 'alertdialog', name: 'ormel', description: text, modal: true });
+  assert.deepEqual(nodes[1], { role: 'alertdialog', name: titleOf('ormel.wasm'), description: text, modal: true });
   assert.deepEqual(nodes.find((node) => node.role === 'button' && node.focused), { role: 'button', name: 'OK', focused: true });
-  assert.equal(nodes.some((node) => node.name === 'Valider' || node.role === 'combobox'), false);
+  assert.equal(nodes.some((node) => node.name === reading('valid').name || node.role === 'combobox'), false);
   await page.keyboard.press('Enter');
   await settled(page);
   await done();

@@ -5,7 +5,9 @@
 // changes nothing in the field, the list opened and used with keys and mouse.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { expressions, openQuiz, putQuestion, selectedText, typeInto, useBrowser, windowState } from './ormel.mjs';
+import { openQuiz, putQuestion, selectedText, useBrowser, windowState } from './page.mjs';
+import { typeInto } from './pupil.mjs';
+import { completions, enterCases, expressions } from './quiz.mjs';
 
 const context = useBrowser();
 
@@ -25,19 +27,7 @@ async function highlighted(page, box) {
   });
 }
 
-const completions = [
-  // group, typed, text, offered
-  [1, 'e', 'est le double de', 'st le double de'],
-  [1, 'EST LE C', 'EST LE Carré de', 'arré de'],
-  [1, 'est la moitié', 'est la moitié de', ' de'],
-  [3, 'le d', 'le double de', 'ouble de'],
-  [3, 'la ', 'la moitié de', 'moitié de'],
-  [1, 'x', 'x', ''],
-  [3, 'Le carré de', 'Le carré de', ''],
-  [2, 'a pour carré de', 'a pour carré de', ''],
-];
-
-for (const [group, typed, text, offered] of completions) {
+for (const { group, typed, text, offered } of completions) {
   test(`typing ${JSON.stringify(typed)} in box ${group} gives ${JSON.stringify(text)}`, async () => {
     const { page, done } = await openQuiz(context);
     await putQuestion(page, kindOfGroup(group), 5);
@@ -53,28 +43,29 @@ test('deleting takes the offered part away and does not complete again', async (
   const { page, done } = await openQuiz(context);
   await putQuestion(page, 1, 5);
   await typeInto(page, 'rep1', 'est le c');
-  assert.equal((await windowState(page)).texts.rep1, 'est le carré de');
+  assert.equal((await windowState(page)).texts.rep1, expressions[4]);
   await page.keyboard.press('Backspace');
   assert.equal((await windowState(page)).texts.rep1, 'est le c');
   await page.keyboard.press('Backspace');
   assert.equal((await windowState(page)).texts.rep1, 'est le ');
   await page.keyboard.type('d');
-  assert.equal((await windowState(page)).texts.rep1, 'est le double de');
+  assert.equal((await windowState(page)).texts.rep1, expressions[1]);
   await done();
 });
 
-for (const typed of ['EST LE CARRÉ DE', 'est le triple de', ' ']) {
-  test(`Enter after ${JSON.stringify(typed)} changes neither list nor text`, async () => {
+for (const { group, typed, text } of enterCases) {
+  test(`Enter after ${JSON.stringify(typed)} in box ${group} changes neither list nor text`, async () => {
     const { page, done } = await openQuiz(context);
-    await putQuestion(page, 1, 5);
-    await typeInto(page, 'rep1', typed);
+    await putQuestion(page, kindOfGroup(group), 5);
+    await typeInto(page, boxOfGroup(group), typed);
     await page.keyboard.press('Enter');
     await page.keyboard.press('NumpadEnter');
     const state = await windowState(page);
-    assert.equal(state.texts.rep1, typed);
+    assert.equal(state.texts[boxOfGroup(group)], text);
     assert.equal(state.message, null);
-    const items = await page.$$eval('#rep1 [role="option"]', (options) => options.map((o) => o.textContent));
-    assert.deepEqual(items, expressions.slice(1, 5));
+    const items = await page.$$eval(`#${boxOfGroup(group)} [role="option"]`,
+      (options) => options.map((o) => o.textContent));
+    assert.deepEqual(items, expressions.slice(4 * group - 3, 4 * group + 1));
     await done();
   });
 }

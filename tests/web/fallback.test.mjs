@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from 'node:test';
-import { newPage, site, useBrowser } from './ormel.mjs';
+import { newPage, site, useBrowser } from './page.mjs';
 
 const context = useBrowser();
 

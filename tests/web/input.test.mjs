@@ -5,7 +5,9 @@
 // never becomes part of the page.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { boxOf, clickAndRead, correction, expressions, messages, openQuiz, putQuestion, setField, typeInto, useBrowser, windowState } from './ormel.mjs';
+import { openQuiz, putQuestion, useBrowser, windowState } from './page.mjs';
+import { clickAndRead, setField, typeInto } from './pupil.mjs';
+import { boxOf, correction, expressions, messages } from './quiz.mjs';
 
 const context = useBrowser();
 

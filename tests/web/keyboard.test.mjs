@@ -7,7 +7,8 @@
 // messages closed with Enter or Esc.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { boxOf, expressions, kindShown, messages, openQuiz, putQuestion, seed, useBrowser, windowState } from './ormel.mjs';
+import { openQuiz, putQuestion, seed, useBrowser, windowState } from './page.mjs';
+import { boxOf, expressions, kindShown, layout, messages } from './quiz.mjs';
 
 const context = useBrowser();
 
@@ -31,7 +32,8 @@ async function messageAfter(page, count) {
   return (await windowState(page)).message;
 }
 
-for (const [kind, box] of [[1, 'rep1'], [6, 'rep2'], [11, 'rep3']]) {
+for (const { kind, order } of layout.tabDuringAQuestion) {
+  const box = order[0];
   test(`Tab goes round ${box}, « Valider » and « Aide », Shift+Tab back`, async () => {
     const { page, done } = await openQuiz(context);
     // Space on « Nouvelle série » hides it: the focus goes to the box of the
@@ -42,7 +44,6 @@ for (const [kind, box] of [[1, 'rep1'], [6, 'rep2'], [11, 'rep3']]) {
     assert.equal(first.focus, boxOf(kindShown(first)));
     await putQuestion(page, kind, 5);
     await tabTo(page, box);
-    const order = [box, 'valid', 'aide'];
     const forward = [];
     for (let i = 0; i < 2 * order.length; ++i) {
       forward.push((await windowState(page)).focus);

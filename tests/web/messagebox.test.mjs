@@ -6,7 +6,8 @@
 // closed.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { messageOpen, messages, openQuiz, putQuestion, seed, settled, useBrowser, windowState } from './ormel.mjs';
+import { messageOpen, openQuiz, putQuestion, seed, settled, useBrowser, windowState } from './page.mjs';
+import { messages, titleOf } from './quiz.mjs';
 
 const context = useBrowser();
 
@@ -29,7 +30,7 @@ for (const [name, close] of closers) {
       focus: document.activeElement.textContent,
     }));
     // Titled as on the desktop, after the program file: ormel.wasm gives "ormel".
-    assert.deepEqual(box, { title: 'ormel', buttons: ['OK'], focus: 'OK' });
+    assert.deepEqual(box, { title: titleOf('ormel.wasm'), buttons: ['OK'], focus: 'OK' });
     await close(page);
     await settled(page);
     assert.equal((await windowState(page)).focus, 'aide');
@@ -80,5 +81,22 @@ test('the box shows its text as text, wrapped within half the screen', async () 
   assert.equal(box.lines, 0);
   await page.keyboard.press('Enter');
   await settled(page);
+  await done();
+});
+
+test('Enter held down on « Valider » leaves the verdict open until it is pressed again', async () => {
+  const { page, done } = await openQuiz(context);
+  await putQuestion(page, 1, 5);
+  await page.focus('#valid');
+  await page.keyboard.down('Enter');
+  const verdict = await messageOpen(page);
+  // The key repeats while it is held, as a keyboard's does.
+  for (let repeat = 0; repeat < 5; ++repeat) await page.keyboard.down('Enter');
+  await page.keyboard.up('Enter');
+  assert.equal((await windowState(page)).message, verdict);
+  assert.equal(await page.evaluate(() => ormelPage.messagesShown), 1);
+  await page.keyboard.press('Enter');
+  await settled(page);
+  assert.equal((await windowState(page)).message, null);
   await done();
 });

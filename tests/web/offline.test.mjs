@@ -5,7 +5,9 @@
 // site's files, and nothing else.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { clickAndRead, messages, openQuiz, useBrowser, windowState } from './ormel.mjs';
+import { openQuiz, useBrowser, windowState } from './page.mjs';
+import { clickAndRead } from './pupil.mjs';
+import { messages } from './quiz.mjs';
 
 const context = useBrowser();
 
@@ -34,6 +36,6 @@ test('the page reloads and plays with the server gone', async () => {
   assert.equal(await page.evaluate(() => navigator.onLine && document.getElementById('fallback').hidden), true);
   assert.deepEqual(await clickAndRead(page, 'Nouveau'), []);
   assert.equal((await windowState(page)).visible.valid, true);
-  assert.deepEqual(await clickAndRead(page, 'aide'), [messages.helpSeries]);
+  assert.deepEqual(await clickAndRead(page, 'aide'), [messages.helpDuring]);
   await done();
 });

@@ -5,32 +5,31 @@
 // their labels, and nothing left of the question before.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { boxOf, captionsOf, groupOf, openQuiz, putQuestion, setField, useBrowser, windowState } from './ormel.mjs';
+import { openQuiz, putQuestion, useBrowser, windowState } from './page.mjs';
+import { setField } from './pupil.mjs';
+import { boxOf, captionsOf, controlLayout, groupOf, questions } from './quiz.mjs';
 
 const context = useBrowser();
 
-// Each kind, with the numbers the desktop's tests use for it.
-const questions = [[1, -7], [2, 5], [3, 20], [4, -2], [4, -3], [5, 19], [6, -20], [7, 3], [8, -1],
-  [9, 7], [10, 5], [11, 10], [12, -20], [12, -1]];
-
-function checkShown(state, kind, n) {
+// The window once a question of the kind is up, its labels' captions given.
+function checkShown(state, kind, captions) {
   for (const box of ['rep1', 'rep2', 'rep3']) {
     assert.equal(state.visible[box], box === boxOf(kind), `${box} for kind ${kind}`);
     assert.equal(state.texts[box], '', `${box} emptied`);
   }
   assert.equal(state.visible.est, groupOf(kind) === 3, 'est');
   assert.deepEqual({ nombre1: state.captions.nombre1, nombre2: state.captions.nombre2,
-    nombre3: state.captions.nombre3, nombre4: state.captions.nombre4 }, captionsOf(kind, n));
+    nombre3: state.captions.nombre3, nombre4: state.captions.nombre4 }, captions);
   assert.equal(state.visible.valid, true);
   assert.equal(state.visible.Nouveau, false);
   for (const name of ['nombre1', 'nombre2', 'nombre3', 'nombre4']) assert.equal(state.visible[name] || state.captions[name] === '', true);
 }
 
-for (const [kind, n] of questions) {
+for (const { kind, n, captions: [nombre1, nombre2, nombre3, nombre4] } of questions) {
   test(`kind ${kind} with ${n} shows its box and numbers`, async () => {
     const { page, done } = await openQuiz(context);
     await putQuestion(page, kind, n);
-    checkShown(await windowState(page), kind, n);
+    checkShown(await windowState(page), kind, { nombre1, nombre2, nombre3, nombre4 });
     await done();
   });
 }
@@ -43,7 +42,7 @@ test('a question of another group, or of the same, takes the previous one away',
     const box = ['rep1', 'rep2', 'rep3'].find((name) => shown[name]);
     if (box) await setField(page, box, 'est le double de');
     await putQuestion(page, kind, n);
-    checkShown(await windowState(page), kind, n);
+    checkShown(await windowState(page), kind, captionsOf(kind, n));
   }
   await done();
 });
@@ -56,8 +55,9 @@ test('the labels take the width of their numbers and keep their place', async ()
     const box = document.getElementById(id).getBoundingClientRect();
     return [box.left - area.left, box.top - area.top, box.width];
   }));
-  assert.deepEqual(boxes.map(([left, top]) => [left, top]), [[328, 128], [376, 128], [416, 128]]);
+  const places = ['nombre3', 'est', 'nombre4'].map(controlLayout);
+  assert.deepEqual(boxes.map(([left, top]) => [left, top]), places.map(({ left, top }) => [left, top]));
   // "400" is wider than one digit, and stays clear of "est".
-  assert.ok(boxes[0][2] > 20 && boxes[0][0] + boxes[0][2] < 376, `width of 400: ${boxes[0][2]}`);
+  assert.ok(boxes[0][2] > 20 && boxes[0][0] + boxes[0][2] < places[1].left, `width of 400: ${boxes[0][2]}`);
   await done();
 });

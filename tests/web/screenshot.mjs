@@ -3,12 +3,13 @@
 //
 // Takes the page's picture for the README, beside the desktop's: the question
 // « La racine carrée de 100 est 10 » with its expression picked in the box.
-//   node tests/web/screenshot.mjs [site folder] [picture]
+//   node tests/web/screenshot.mjs [test site folder] [picture]
 import { resolve } from 'node:path';
 import { launch, serve } from './browser.mjs';
 
 const root = new URL('../..', import.meta.url).pathname;
-const site = resolve(process.argv[2] || `${root}build-web/site`);
+// The test build of the site, whose hooks put the question up.
+const site = resolve(process.argv[2] || `${root}build-web/site-test`);
 const picture = resolve(process.argv[3] || `${root}data/screenshots/ormel-web-question.png`);
 
 const server = await serve(site, Number(process.env.ORMEL_TEST_PORT || 0));

@@ -5,10 +5,9 @@
 // and the two help texts.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import {
-  boxOf, chooseFromList, clickAndRead, correction, expressions, kindShown, messages, openQuiz,
-  putQuestion, seed, setField, useBrowser, windowState,
-} from './ormel.mjs';
+import { openQuiz, putQuestion, seed, useBrowser, windowState } from './page.mjs';
+import { chooseFromList, clickAndRead, setField } from './pupil.mjs';
+import { answers, boxOf, captionsOf, correction, expressions, kindShown, messages } from './quiz.mjs';
 
 const context = useBrowser();
 
@@ -19,23 +18,9 @@ async function startWith(page, kind, n) {
   await putQuestion(page, kind, n);
 }
 
-const answers = [
-  // kind, n, what the pupil leaves in the box, the message
-  [1, 5, 'est le double de', messages.right],
-  [1, 5, 'est le carré de', 'Non, la phrase correcte est : 10 est le double de 5'],
-  [10, 5, 'Le carré de', 'Non, la phrase correct est : Le double de 5 est 10'],
-  [10, 5, 'Le double de', messages.right],
-  [6, -7, '', 'Non, la phrase correcte est : -14 a pour moitié -7'],
-  [12, -1, 'le carré de', 'Non, la phrase correct est : Le carré de -1 est 1'],
-  [2, 3, 'est la moitie de', 'Non, la phrase correcte est : 3 est la moitié de 6'],
-  [2, 3, 'est la moitié de ', 'Non, la phrase correcte est : 3 est la moitié de 6'],
-  [2, 3, ' est la moitié de', 'Non, la phrase correcte est : 3 est la moitié de 6'],
-  [7, 4, 'a pour racine carrée', messages.right],
-  [11, 20, 'La racine carrée de', messages.right],
-];
-
-for (const [kind, n, answer, message] of answers) {
-  test(`kind ${kind} with ${n}, answer ${JSON.stringify(answer)}`, async () => {
+// What the pupil leaves in the box, and the message that judges it.
+for (const { name, kind, n, answer, message } of answers) {
+  test(`${name}: kind ${kind} with ${n}, answer ${JSON.stringify(answer)}`, async () => {
     const { page, done } = await openQuiz(context);
     await startWith(page, kind, n);
     await setField(page, boxOf(kind), answer);
@@ -55,9 +40,10 @@ test('the judging message comes while the question and the answer are still show
   await page.click('#valid');
   await page.waitForFunction(() => !document.getElementById('message').hidden);
   const state = await windowState(page);
-  assert.equal(state.message, 'Non, la phrase correcte est : 9 est le carré de -3');
+  const shown = captionsOf(4, -3);
+  assert.equal(state.message, correction(4, shown));
   assert.equal(state.texts.rep1, expressions[1]);
-  assert.deepEqual([state.captions.nombre1, state.captions.nombre2], ['9', '-3']);
+  assert.deepEqual([state.captions.nombre1, state.captions.nombre2], [shown.nombre1, shown.nombre2]);
   await page.click('#message .ok');
   await done();
 });
@@ -137,7 +123,7 @@ test('help before, during and after a series', async () => {
   await seed(page, 9);
   await clickAndRead(page, 'Nouveau');
   const { focus, ...before } = await windowState(page);
-  assert.deepEqual(await clickAndRead(page, 'aide'), [messages.helpSeries]);
+  assert.deepEqual(await clickAndRead(page, 'aide'), [messages.helpDuring]);
   // Nothing changes but the focus, which the click put on « Aide ».
   assert.deepEqual(await windowState(page), { ...before, focus: 'aide' });
   assert.notEqual(focus, 'aide');

@@ -5,26 +5,14 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { watchConsole } from './browser.mjs';
-import { expressions, messageOpen, messages, newPage, openQuiz, settled, useBrowser, windowState } from './ormel.mjs';
+import { messageOpen, newPage, openQuiz, settled, useBrowser, windowState } from './page.mjs';
+import { controlLayout, expressions, layout, messages } from './quiz.mjs';
 
 const context = useBrowser();
 
-// The layout's order. Labels take the size of their caption; their place is
-// where it grows from.
-const layout = [
-  { name: 'nombre1', left: 136, top: 128, text: ' ', visible: true },
-  { name: 'nombre2', left: 448, top: 128, text: '', visible: true },
-  { name: 'nombre3', left: 328, top: 128, text: ' ', visible: true },
-  { name: 'nombre4', left: 416, top: 128, text: ' ', visible: true },
-  { name: 'est', left: 376, top: 128, text: 'est', visible: false },
-  { name: 'Label1', left: 136, top: 64, width: 167, height: 40, text: 'Chaque série comporte 10 questions.', visible: true },
-  { name: 'rep1', left: 200, top: 120, width: 217, height: 31, text: ' ', visible: false, tag: 'DIV' },
-  { name: 'rep2', left: 200, top: 120, width: 217, height: 31, text: ' ', visible: false, tag: 'DIV' },
-  { name: 'valid', left: 248, top: 240, width: 105, height: 33, text: 'Valider', visible: false, tag: 'BUTTON' },
-  { name: 'Nouveau', left: 144, top: 24, width: 145, height: 33, text: 'Nouvelle série', visible: true, tag: 'BUTTON' },
-  { name: 'aide', left: 328, top: 24, width: 145, height: 33, text: 'Aide', visible: true, tag: 'BUTTON' },
-  { name: 'rep3', left: 120, top: 120, width: 193, height: 31, text: '', visible: false, tag: 'DIV' },
-];
+// The element that stands for each class of control; a label's is the page's
+// choice.
+const tags = { TComboBox: 'DIV', TButton: 'BUTTON' };
 
 // Each control's box relative to the window's area, measured shown.
 async function geometry(page, name) {
@@ -42,7 +30,7 @@ async function geometry(page, name) {
 
 test('the page has its title, language and description', async () => {
   const { page, done } = await openQuiz(context);
-  assert.equal(await page.title(), 'ORMEL');
+  assert.equal(await page.title(), layout.window.caption);
   assert.equal(await page.$eval('html', (html) => html.lang), 'fr');
   const description = await page.$eval('meta[name="description"]', (meta) => meta.content);
   assert.match(description, /double.*moitié.*carré.*racine carrée/);
@@ -57,21 +45,22 @@ test('the page has its title, language and description', async () => {
 test('every control stands at its place, with its text and visibility at start', async () => {
   const { page, done } = await openQuiz(context);
   const state = await windowState(page);
-  for (const control of layout) {
+  // Labels take the size of their caption; their place is where it grows from.
+  for (const control of layout.controls) {
     const box = await geometry(page, control.name);
     assert.ok(Math.abs(box.left - control.left) <= 1, `${control.name} left ${box.left}`);
     assert.ok(Math.abs(box.top - control.top) <= 1, `${control.name} top ${box.top}`);
-    if (control.width) {
+    if (!control.growsWithCaption) {
       assert.ok(Math.abs(box.width - control.width) <= 1, `${control.name} width ${box.width}`);
       assert.ok(Math.abs(box.height - control.height) <= 1, `${control.name} height ${box.height}`);
     }
-    if (control.tag) assert.equal(box.tag, control.tag, control.name);
+    if (tags[control.class]) assert.equal(box.tag, tags[control.class], control.name);
     assert.equal(state.visible[control.name], control.visible, `${control.name} visible`);
     const text = control.name.startsWith('rep') ? state.texts[control.name] : state.captions[control.name];
     assert.equal(text, control.text, `${control.name} text`);
   }
   const area = await page.$eval('#form', (form) => [form.offsetWidth, form.offsetHeight]);
-  assert.deepEqual(area, [602, 374]);
+  assert.deepEqual(area, [layout.window.clientWidth, layout.window.clientHeight]);
   await done();
 });
 
@@ -82,9 +71,11 @@ test('the window shows Liberation Serif for Times New Roman, 21 px italic, the s
     return [id, style.fontFamily, style.fontSize, style.fontStyle, style.fontWeight];
   }));
   for (const [id, family, size, style, weight] of fonts) {
-    assert.equal(family, '"Times New Roman"', id);
-    assert.equal(style, 'italic', id);
-    assert.deepEqual([size, weight], id === 'Label1' ? ['17px', '700'] : ['21px', '400'], id);
+    // A control without a font of its own shows the window's.
+    const font = controlLayout(id.replace(/-field$/, '')).font || layout.window.font;
+    assert.equal(family, `"${font.family}"`, id);
+    assert.equal(style, font.italic ? 'italic' : 'normal', id);
+    assert.deepEqual([size, weight], [`${font.pixels}px`, font.bold ? '700' : '400'], id);
   }
   // The faces come from the page's own fonts, whatever the device has.
   const loaded = await page.evaluate(() => [...document.fonts].filter((face) => face.status === 'loaded')
@@ -100,9 +91,9 @@ test('the series line wraps onto two lines within its width', async () => {
     range.selectNodeContents(label);
     return new Set([...range.getClientRects()].map((rect) => Math.round(rect.top))).size;
   });
-  assert.equal(lines, 2);
+  assert.equal(lines, controlLayout('Label1').lines);
   const box = await geometry(page, 'Label1');
-  assert.ok(box.height <= 40);
+  assert.ok(box.height <= controlLayout('Label1').height);
   await done();
 });
 
@@ -118,23 +109,24 @@ test('each choice box lists its four expressions in order, none chosen', async (
 
 test('the focus starts on « Nouvelle série », and Tab goes to « Aide » and back', async () => {
   const { page, done } = await openQuiz(context);
-  assert.equal((await windowState(page)).focus, 'Nouveau');
-  await page.keyboard.press('Tab');
-  assert.equal((await windowState(page)).focus, 'aide');
-  await page.keyboard.press('Tab');
-  assert.equal((await windowState(page)).focus, 'Nouveau');
+  const round = layout.tabAtStart;
+  assert.equal((await windowState(page)).focus, layout.focusAtStart);
+  for (let i = 1; i <= round.length; ++i) {
+    await page.keyboard.press('Tab');
+    assert.equal((await windowState(page)).focus, round[i % round.length]);
+  }
   await page.keyboard.down('Shift');
   await page.keyboard.press('Tab');
   await page.keyboard.up('Shift');
-  assert.equal((await windowState(page)).focus, 'aide');
+  assert.equal((await windowState(page)).focus, round.at(-1));
   await done();
 });
 
 test('a screen narrower than the window scrolls it, every control in its place', async () => {
   const { page, done } = await openQuiz(context, { width: 360, height: 640 });
   const scroll = await page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.clientWidth]);
-  assert.ok(scroll[0] >= 602 && scroll[1] === 360, `scroll width ${scroll}`);
-  for (const control of layout) {
+  assert.ok(scroll[0] >= layout.window.clientWidth && scroll[1] === 360, `scroll width ${scroll}`);
+  for (const control of layout.controls) {
     const box = await geometry(page, control.name);
     assert.ok(Math.abs(box.left - control.left) <= 1 && Math.abs(box.top - control.top) <= 1, control.name);
   }
@@ -157,16 +149,18 @@ test('on a narrow screen, the box that takes the focus is scrolled into view', a
 
 test('a denser screen or the browser\'s zoom keeps the layout in CSS pixels', async () => {
   const { page, done } = await openQuiz(context);
-  await page.setViewport({ width: 602, height: 374, deviceScaleFactor: 2 });
+  const { clientWidth, clientHeight } = layout.window;
+  await page.setViewport({ width: clientWidth, height: clientHeight, deviceScaleFactor: 2 });
   const box = await geometry(page, 'valid');
-  assert.deepEqual([box.left, box.top, box.width, box.height], [248, 240, 105, 33]);
+  const { left, top, width, height } = controlLayout('valid');
+  assert.deepEqual([box.left, box.top, box.width, box.height], [left, top, width, height]);
   await done();
 });
 
 test('the window shows before the program has started, and a click then waits for it', async () => {
   const page = await newPage(context);
   const errors = watchConsole(page);
-  await page.setViewport({ width: 602, height: 374 });
+  await page.setViewport({ width: layout.window.clientWidth, height: layout.window.clientHeight });
   // The program's code is held back until the window at start has been
   // looked at and clicked.
   let release;
@@ -198,6 +192,35 @@ test('the window shows before the program has started, and a click then waits fo
   await page.keyboard.press('Enter');
   await settled(page);
   assert.equal((await windowState(page)).focus, 'aide');
+  assert.deepEqual(errors, []);
+  await page.browserContext().close();
+});
+
+test('the program takes the window at start as its own, and puts its other controls among them in reading order', async () => {
+  const page = await newPage(context);
+  const errors = watchConsole(page);
+  await page.setViewport({ width: 602, height: 374 });
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  await page.setRequestInterception(true);
+  page.on('request', (request) => {
+    if (request.url().endsWith('/ormel.wasm')) held.then(() => request.continue());
+    else request.continue();
+  });
+  await page.goto(context.server.url, { waitUntil: 'domcontentloaded' });
+  await page.waitForSelector('#Nouveau');
+  await page.evaluate(() => { window.atStart = [...document.getElementById('form').children]; });
+
+  release();
+  await page.waitForFunction(() => !document.getElementById('form').hasAttribute('aria-busy'));
+  const kept = await page.evaluate(() => window.atStart.map((element) => [element.id,
+    document.getElementById(element.id) === element]));
+  assert.deepEqual(kept, ['Nouveau', 'aide', 'Label1', 'nombre1', 'nombre3', 'nombre4', 'nombre2']
+    .map((name) => [name, true]));
+  // Top to bottom, left to right: as a screen reader reads them.
+  const order = await page.$$eval('#form > .control', (elements) => elements.map((element) => element.id));
+  assert.deepEqual(order, ['Nouveau', 'aide', 'Label1', 'rep3', 'nombre1', 'rep1', 'rep2', 'nombre3', 'est',
+    'nombre4', 'nombre2', 'valid']);
   assert.deepEqual(errors, []);
   await page.browserContext().close();
 });

@@ -8,9 +8,8 @@
 // It behaves like the desktop's box:
 // - the entries keep the order in which they were added; none is chosen at
 //   first;
-// - typing at the end of the field completes it from the first entry that
-//   begins with what was typed, whatever the letter case, while the typed
-//   letters keep their own; the completion stands selected after the caret;
+// - typing at the end of the field adds the end that the program proposes
+//   (ormel_completion) after the typed letters, selected after the caret;
 // - Enter in the field changes nothing; F4 and Alt+Down open the list, the
 //   arrows move in it, Enter takes the entry, Esc, F4 or Alt+Up close it and
 //   change nothing; with the list closed, Down and Up take the next or the
@@ -18,8 +17,10 @@
 // - everything the pupil types stays text: it only ever goes into the field's
 //   value, never into the page as HTML.
 class ComboBox {
-  // name: the control's name, also the element's id.
-  constructor(name) {
+  // name: the control's name, also the element's id. complete(typed): the
+  // end to add after what the pupil typed, or ''.
+  constructor(name, complete) {
+    this.complete = complete;
     this.element = document.createElement('div');
     this.element.className = 'combobox';
     this.element.id = name;
@@ -88,10 +89,6 @@ class ComboBox {
     this.chosen = -1;
   }
 
-  get items() {
-    return Array.from(this.list.children, (option) => option.textContent);
-  }
-
   // Adds an entry at the end of the list, leaving the field as it is.
   appendItem(text) {
     const option = document.createElement('li');
@@ -112,12 +109,12 @@ class ComboBox {
     this.typed = value;
     // An input method composing a letter has not typed it yet.
     if (!grewAtEnd || event.isComposing) return;
-    const entry = this.items.find((item) => startsWithAnyCase(item, value));
-    if (entry === undefined || entry.length === value.length) return;
+    const end = this.complete(value);
+    if (!end) return;
     // Only the proposed end is added, after the pupil's letters, and
     // selected backwards: a screen reader reads the new words once, not the
     // whole line.
-    this.field.setRangeText(entry.slice(value.length), value.length, value.length, 'select');
+    this.field.setRangeText(end, value.length, value.length, 'select');
     this.field.setSelectionRange(value.length, this.field.value.length, 'backward');
   }
 
@@ -177,13 +174,6 @@ class ComboBox {
     this.chosen = index;
     this.field.setSelectionRange(this.field.value.length, this.field.value.length);
   }
-}
-
-// Whether text begins with prefix, letter case aside; accents count.
-function startsWithAnyCase(text, prefix) {
-  if (prefix.length > text.length) return false;
-  const head = text.slice(0, prefix.length);
-  return head.toLowerCase() === prefix.toLowerCase() || head.toUpperCase() === prefix.toUpperCase();
 }
 
 function clamp(value, low, high) {

@@ -2,34 +2,30 @@
 // SPDX-FileCopyrightText: 2026 The ORMEL authors
 #include "page.h"
 
-#include "platform/form.h"
-
 #include <emscripten.h>
 
 #include <cstdlib>
 #include <memory>
-#include <vector>
 
 namespace {
 
 // Texts cross to the page as UTF-8 with their length, so that nothing is cut
 // at a zero byte.
-EM_JS(void, pageCreateForm, (const char *caption, int captionLength, int width, int height), {
-    ormelPage.createForm(UTF8ToString(caption, captionLength), width, height);
+EM_JS(void, pageCreateWindow, (const char *caption, int captionLength, int width, int height), {
+    ormelPage.createWindow(UTF8ToString(caption, captionLength), width, height);
 });
 
 EM_JS(int, pageAddControl,
-      (const char *kind, const char *name, int nameLength, int left, int top, int width, int height,
-       const char *text, int textLength, int visible, int tabOrder, int wordWrap,
+      (const char *kind, const char *name, int nameLength, int readingPlace, int left, int top, int width,
+       int height, const char *text, int textLength, int visible, int tabOrder, int wordWrap,
        const char *accessibleName, int accessibleNameLength,
        const char *accessibleDescription, int accessibleDescriptionLength), {
-    const control = ormelPage.addControl(UTF8ToString(kind), UTF8ToString(name, nameLength),
-                                         left, top, width, height, UTF8ToString(text, textLength),
-                                         visible !== 0, tabOrder);
-    if (wordWrap) ormelPage.setWordWrap(control, width);
-    ormelPage.setAccessible(control, UTF8ToString(accessibleName, accessibleNameLength),
-                            UTF8ToString(accessibleDescription, accessibleDescriptionLength));
-    return control;
+    return ormelPage.addControl({
+        kind: UTF8ToString(kind), name: UTF8ToString(name, nameLength), readingPlace,
+        left, top, width, height, text: UTF8ToString(text, textLength), visible: visible !== 0, tabOrder,
+        wordWrap: wordWrap !== 0, accessibleName: UTF8ToString(accessibleName, accessibleNameLength),
+        accessibleDescription: UTF8ToString(accessibleDescription, accessibleDescriptionLength),
+    });
 });
 
 EM_JS(void, pageSetFont, (int control, const char *family, int familyLength, int pixels, int bold, int italic), {
@@ -44,14 +40,14 @@ EM_JS(void, pageSetCaption, (int control, const char *caption, int length), {
     ormelPage.setCaption(control, UTF8ToString(caption, length));
 });
 
-// The field's text as UTF-8 in memory the caller frees; a lone surrogate
-// that the page may hold becomes U+FFFD.
+// A text of the page as UTF-8 in memory the caller frees, its length in
+// *length; a lone surrogate that the page may hold becomes U+FFFD.
 EM_JS(char *, pageText, (int control, int *length), {
-    const bytes = new TextEncoder().encode(ormelPage.text(control));
-    const copy = _malloc(bytes.length + 1);
-    HEAPU8.set(bytes, copy);
-    HEAP32[length >> 2] = bytes.length;
-    return copy;
+    return ormelPage.copyToProgram(ormelPage.text(control), length);
+});
+
+EM_JS(char *, pageProgramFile, (int *length), {
+    return ormelPage.copyToProgram(ormelPage.programFile(), length);
 });
 
 EM_JS(void, pageSetText, (int control, const char *text, int length), {
@@ -62,8 +58,30 @@ EM_JS(void, pageAppendItem, (int control, const char *item, int length), {
     ormelPage.appendItem(control, UTF8ToString(item, length));
 });
 
-EM_JS(void, pageFocusFirst, (), {
-    ormelPage.focusFirst();
+EM_JS(void, pageSetDescription, (int control, const char *description, int length), {
+    ormelPage.setDescription(control, UTF8ToString(description, length));
+});
+
+EM_JS(int, pageHasFocus, (int control), {
+    return ormelPage.hasFocus(control) ? 1 : 0;
+});
+
+EM_JS(void, pageSetFocus, (int control), {
+    ormelPage.setFocus(control);
+});
+
+EM_JS(void, pageShow, (), {
+    ormelPage.show();
+});
+
+EM_JS(void, pageSettleSoon, (), {
+    ormelPage.settleSoon();
+});
+
+// The program waits in here, with its stack saved (Asyncify), until the pupil
+// has closed the page's modal box; the browser goes on meanwhile.
+EM_ASYNC_JS(void, pageShowMessage, (const char *title, int titleLength, const char *text, int textLength), {
+    await ormelPage.showMessage(UTF8ToString(title, titleLength), UTF8ToString(text, textLength));
 });
 
 const char *kindName(platform::ControlClass kind)
@@ -79,48 +97,42 @@ const char *kindName(platform::ControlClass kind)
     return "label";
 }
 
-struct ClickHandler
-{
-    platform::TForm *form = nullptr;
-    std::string_view name;
-};
-
-std::vector<ClickHandler> &clickHandlers()
-{
-    static std::vector<ClickHandler> handlers;
-    return handlers;
-}
-
 int size(std::string_view text)
 {
     return static_cast<int>(text.size());
 }
 
+void setFont(int control, const platform::Font &font)
+{
+    pageSetFont(control, font.family.data(), size(font.family), font.pixelHeight, font.bold, font.italic);
+}
+
+platform::String taken(char *bytes, int length)
+{
+    const std::unique_ptr<char, decltype(&std::free)> owned(bytes, &std::free);
+    return platform::String(owned.get(), static_cast<std::size_t>(length));
+}
+
 } // namespace
 
-namespace platform::web {
+namespace platform::web::page {
 
-void createForm(const FormLayout &layout)
+void createWindow(const FormLayout &layout)
 {
-    pageCreateForm(layout.caption.data(), size(layout.caption), layout.clientWidth, layout.clientHeight);
+    pageCreateWindow(layout.caption.data(), size(layout.caption), layout.clientWidth, layout.clientHeight);
     setFont(-1, layout.font);
 }
 
-int addControl(const ControlLayout &layout)
+int addControl(const ControlLayout &layout, int readingPlace)
 {
     const int control = pageAddControl(
-        kindName(layout.kind), layout.name.data(), size(layout.name), layout.left, layout.top,
-        layout.width, layout.height, layout.text.data(), size(layout.text), layout.visible,
-        layout.tabOrder, layout.wordWrap, layout.accessibleName.data(), size(layout.accessibleName),
+        kindName(layout.kind), layout.name.data(), size(layout.name), readingPlace, layout.left, layout.top,
+        layout.width, layout.height, layout.text.data(), size(layout.text), layout.visible, layout.tabOrder,
+        layout.wordWrap, layout.accessibleName.data(), size(layout.accessibleName),
         layout.accessibleDescription.data(), size(layout.accessibleDescription));
     if (layout.font)
         setFont(control, *layout.font);
     return control;
-}
-
-void setFont(int control, const Font &font)
-{
-    pageSetFont(control, font.family.data(), size(font.family), font.pixelHeight, font.bold, font.italic);
 }
 
 void setVisible(int control, bool visible)
@@ -136,8 +148,8 @@ void setCaption(int control, std::string_view caption)
 String text(int control)
 {
     int length = 0;
-    const std::unique_ptr<char, decltype(&std::free)> bytes(pageText(control, &length), &std::free);
-    return String(bytes.get(), static_cast<std::size_t>(length));
+    char *bytes = pageText(control, &length);
+    return taken(bytes, length);
 }
 
 void setText(int control, std::string_view text)
@@ -150,30 +162,41 @@ void appendItem(int control, std::string_view item)
     pageAppendItem(control, item.data(), size(item));
 }
 
-void focusFirst()
+void setDescription(int control, std::string_view description)
 {
-    pageFocusFirst();
+    pageSetDescription(control, description.data(), size(description));
 }
 
-void onClick(int control, TForm &form, std::string_view handler)
+bool hasFocus(int control)
 {
-    auto &handlers = clickHandlers();
-    if (handlers.size() <= static_cast<std::size_t>(control))
-        handlers.resize(static_cast<std::size_t>(control) + 1);
-    handlers[static_cast<std::size_t>(control)] = {&form, handler};
+    return pageHasFocus(control) != 0;
 }
 
-} // namespace platform::web
-
-// The page calls this for a click on a control. The handler may wait for the
-// pupil to close a message box; the page then takes no other click until it
-// has returned.
-extern "C" EMSCRIPTEN_KEEPALIVE void ormel_click(int control)
+void setFocus(int control)
 {
-    const auto &handlers = clickHandlers();
-    if (control < 0 || static_cast<std::size_t>(control) >= handlers.size())
-        return;
-    const ClickHandler &handler = handlers[static_cast<std::size_t>(control)];
-    if (handler.form)
-        handler.form->dispatch(handler.name);
+    pageSetFocus(control);
 }
+
+void show()
+{
+    pageShow();
+}
+
+void settleSoon()
+{
+    pageSettleSoon();
+}
+
+void showMessage(std::string_view title, std::string_view text)
+{
+    pageShowMessage(title.data(), size(title), text.data(), size(text));
+}
+
+String programFile()
+{
+    int length = 0;
+    char *bytes = pageProgramFile(&length);
+    return taken(bytes, length);
+}
+
+} // namespace platform::web::page

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The ORMEL authors
 //
-// The calls from the program to the page (page.js), which keeps the window's
-// controls. A control is known by its number, the order in which it was
-// added to the page.
+// The calls from the program to the page (page.js), which builds the window's
+// elements, draws them and reports what the pupil does. A control is known by
+// its number, the order in which it was added to the page.
 #pragma once
 
 #include "platform/layout.h"
@@ -11,32 +11,37 @@
 
 #include <string_view>
 
-namespace platform {
-class TForm;
-}
+namespace platform::web::page {
 
-namespace platform::web {
+// The window's area: the page holds one.
+void createWindow(const FormLayout &layout);
 
-void createForm(const FormLayout &layout);
-
-// Adds the control to the page and gives its number.
-int addControl(const ControlLayout &layout);
-
-// The font of a control, or of the window with control -1.
-void setFont(int control, const Font &font);
+// Adds the control to the page, or takes the element that the page showed at
+// start for it, and gives its number. readingPlace: its place in the order a
+// screen reader reads the window in.
+int addControl(const ControlLayout &layout, int readingPlace);
 
 void setVisible(int control, bool visible);
 void setCaption(int control, std::string_view caption);
 String text(int control);
 void setText(int control, std::string_view text);
 void appendItem(int control, std::string_view item);
+void setDescription(int control, std::string_view description);
+bool hasFocus(int control);
+void setFocus(int control);
 
-// Gives the focus to the first control shown in tab order.
-void focusFirst();
+// Every control is there: the window takes clicks from now on.
+void show();
 
-// What a click on the control runs: the form's handler of that name. (A
-// plain call, not a std::function: see the Asyncify settings in
-// tools/build-web.)
-void onClick(int control, TForm &form, std::string_view handler);
+// Asks the page to call ormel_settle() once the program is done with what it
+// is doing now.
+void settleSoon();
 
-} // namespace platform::web
+// Opens the page's modal message box and returns once the pupil has closed
+// it; the browser runs on meanwhile.
+void showMessage(std::string_view title, std::string_view text);
+
+// The program file's path, as the page loads it.
+String programFile();
+
+} // namespace platform::web::page

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The ORMEL authors
 
-// The page's side of the platform: the window's area and its controls, the
-// modal message box, and the clicks that reach the program. The program calls
+// The page's side of the front end: it builds the window's area and its
+// controls, draws what the program sets, shows the modal message box, and
+// reports to the program what the pupil does (ormel_click, ormel_completion,
+// ormel_settle). Where the focus goes, what a screen reader is told of a
+// box and what completion adds are the program's to decide. The program calls
 // these functions (through EM_JS) with a control's number, the order in which
 // it was added. Texts go into the page as text only, never as HTML.
 const ormelPage = {
@@ -13,24 +16,28 @@ const ormelPage = {
   busy: false,
   messagesShown: 0,
   messageClosed: null,
-  focusBeforeMessage: null,
-  lastShown: null,
-  settleDue: false,
-  descriptionsDue: false,
   // The program file: its code, as the page loads it.
   programFile() {
     return new URL('ormel.wasm', document.baseURI).pathname;
   },
 
-  // The window's area, size and font; its caption is the page's title.
-  createForm(caption, width, height) {
+  // A text for the program: UTF-8 in memory the program frees, its length
+  // written at lengthAddress. A lone surrogate becomes U+FFFD.
+  copyToProgram(text, lengthAddress) {
+    const bytes = new TextEncoder().encode(text);
+    const copy = _malloc(bytes.length + 1);
+    HEAPU8.set(bytes, copy);
+    HEAPU8[copy + bytes.length] = 0;
+    if (lengthAddress) HEAP32[lengthAddress >> 2] = bytes.length;
+    return copy;
+  },
+
+  // The window's area, size and font; its caption is the page's title. The
+  // page shows the window at start until the program shows its own (see
+  // show()).
+  createWindow(caption, width, height) {
     document.title = caption;
     this.form = document.getElementById('form');
-    // The window at start that the page showed until now gives way to the
-    // program's, the focus staying where the pupil put it.
-    this.focusedAtStart = this.form.contains(document.activeElement) ? document.activeElement.id : null;
-    this.form.replaceChildren();
-    this.form.removeAttribute('aria-busy');
     this.form.style.width = `${width}px`;
     this.form.style.height = `${height}px`;
     Object.assign(this, { width, height });
@@ -47,7 +54,10 @@ const ormelPage = {
     });
   },
 
+  // The font of a control, or of the window with control -1. A control that
+  // the page showed at start has its font already.
   setFont(control, family, pixels, bold, italic) {
+    if (control >= 0 && this.controls[control].adopted) return;
     const element = control < 0 ? this.form : this.controls[control].element;
     element.style.fontFamily = `"${family}"`;
     element.style.fontSize = `${pixels}px`;
@@ -55,78 +65,79 @@ const ormelPage = {
     element.style.fontStyle = italic ? 'italic' : 'normal';
   },
 
-  // kind: 'label', 'combobox' or 'button'. Returns the control's number.
-  addControl(kind, name, left, top, width, height, text, visible, tabOrder) {
+  // A control as the layout describes it (kind: 'label', 'combobox' or
+  // 'button'). The element that the page showed at start for it, written
+  // from the same layout, is taken as it stands: the pupil may have put the
+  // focus on it, and building it again would cost the page's start.
+  // Returns the control's number.
+  addControl(layout) {
+    // (No destructuring here: Emscripten's minifier drops it.)
+    const kind = layout.kind;
+    const name = layout.name;
+    const tabOrder = layout.tabOrder;
+    const number = this.controls.length;
     let control;
     if (kind === 'combobox') {
-      control = new ComboBox(name);
-      control.text = text;
+      control = new ComboBox(name, (typed) => this.completion(number, typed));
+      control.text = layout.text;
       control.field.tabIndex = tabOrder + 1;
-      control.field.addEventListener('focus', () => this.describeLine(control));
     } else {
-      const element = document.createElement(kind === 'button' ? 'button' : 'span');
-      element.id = name;
-      element.textContent = text;
-      if (kind === 'button') {
-        element.type = 'button';
-        element.tabIndex = tabOrder + 1;
-        element.addEventListener('click', () => this.click(control));
-      }
-      control = { element };
+      const tag = kind === 'button' ? 'BUTTON' : 'SPAN';
+      const shown = document.getElementById(name);
+      const adopted = shown && shown.parentElement === this.form && shown.tagName === tag;
+      control = { element: adopted ? shown : this.buildElement(layout), adopted };
+      if (kind === 'button') control.element.addEventListener('click', () => this.click(control));
     }
-    control.kind = kind;
-    control.number = this.controls.length;
-    control.tabOrder = tabOrder;
-    control.element.classList.add('control', kind);
-    const style = control.element.style;
-    style.left = `${left}px`;
-    style.top = `${top}px`;
-    // A label takes the size of its caption, unless it wraps within its width.
-    if (kind !== 'label') {
-      style.width = `${width}px`;
-      style.height = `${height}px`;
-    }
-    control.element.hidden = !visible;
+    Object.assign(control, { kind, number, tabOrder, readingPlace: layout.readingPlace });
     this.controls.push(control);
-    // The reading order is the window's, top to bottom and left to right;
-    // the tab order is the layout's, through tabindex.
-    Object.assign(control, { left, top, height });
-    // Controls whose heights overlap stand in one line, read left to right.
-    const before = (a, b) => (a.top < b.top + b.height && b.top < a.top + a.height
-      ? a.left < b.left : a.top < b.top);
-    const next = this.controls.filter((other) => before(control, other))
-      .reduce((first, other) => (!first || before(other, first) ? other : first), null);
-    this.form.insertBefore(control.element, next ? next.element : null);
-    return control.number;
-  },
-
-  setWordWrap(control, width) {
-    const element = this.controls[control].element;
-    element.classList.add('wrap');
-    element.style.width = `${width}px`;
-  },
-
-  // The accessible name and description that the layout gives a control.
-  setAccessible(control, name, description) {
-    const target = this.focusTarget(this.controls[control]);
-    if (name) {
-      if (this.controls[control].setLabel) this.controls[control].setLabel(name);
-      else target.setAttribute('aria-label', name);
+    if (!control.adopted) {
+      const element = control.element;
+      element.classList.add('control', kind);
+      element.style.left = `${layout.left}px`;
+      element.style.top = `${layout.top}px`;
+      // A label takes the size of its caption, unless it wraps within its width.
+      if (kind !== 'label') {
+        element.style.width = `${layout.width}px`;
+        element.style.height = `${layout.height}px`;
+      } else if (layout.wordWrap) {
+        element.classList.add('wrap');
+        element.style.width = `${layout.width}px`;
+      }
+      element.hidden = !layout.visible;
+      if (layout.accessibleName) {
+        if (control.setLabel) control.setLabel(layout.accessibleName);
+        else element.setAttribute('aria-label', layout.accessibleName);
+      }
+      if (layout.accessibleDescription) this.setDescription(number, layout.accessibleDescription);
     }
-    this.controls[control].instruction = description;
-    if (description) this.describe(this.controls[control], description);
+    return number;
   },
 
-  // A description is read from a hidden element, which every browser and
-  // screen reader supports.
-  describe(control, text) {
-    const target = this.focusTarget(control);
+  buildElement(layout) {
+    const element = document.createElement(layout.kind === 'button' ? 'button' : 'span');
+    element.id = layout.name;
+    element.textContent = layout.text;
+    if (layout.kind === 'button') {
+      element.type = 'button';
+      element.tabIndex = layout.tabOrder + 1;
+    }
+    return element;
+  },
+
+  // What a screen reader says of a control besides its name, read from a
+  // hidden element, which every browser and screen reader supports.
+  setDescription(number, text) {
+    const control = this.controls[number];
     if (!control.description) {
-      control.description = document.createElement('span');
-      control.description.id = `${control.element.id}-description`;
-      control.description.hidden = true;
-      control.element.append(control.description);
-      target.setAttribute('aria-describedby', control.description.id);
+      const id = `${control.element.id}-description`;
+      control.description = document.getElementById(id);
+      if (!control.description) {
+        control.description = document.createElement('span');
+        control.description.id = id;
+        control.description.hidden = true;
+        control.element.append(control.description);
+        this.focusTarget(control).setAttribute('aria-describedby', id);
+      }
     }
     control.description.textContent = text;
   },
@@ -136,20 +147,11 @@ const ormelPage = {
   },
 
   setVisible(control, visible) {
-    const element = this.controls[control].element;
-    if (element.hidden === !visible) return;
-    element.hidden = !visible;
-    if (visible && this.controls[control].kind !== 'label') this.lastShown = this.controls[control];
-    this.describeLinesSoon();
-    // A change from elsewhere than a click's handler settles the focus too.
-    if (!this.busy) this.settleFocusSoon();
+    this.controls[control].element.hidden = !visible;
   },
 
   setCaption(control, text) {
-    const element = this.controls[control].element;
-    if (element.textContent === text) return;
-    element.textContent = text;
-    this.describeLinesSoon();
+    this.controls[control].element.textContent = text;
   },
 
   text(control) {
@@ -164,37 +166,17 @@ const ormelPage = {
     this.controls[control].appendItem(text);
   },
 
+  hasFocus(control) {
+    return document.activeElement === this.focusTarget(this.controls[control]);
+  },
+
+  setFocus(control) {
+    this.focusControl(this.controls[control]);
+  },
+
   tabStops() {
     return this.controls.filter((control) => control.kind !== 'label')
       .sort((a, b) => a.tabOrder - b.tabOrder);
-  },
-
-  // Where the focus goes when the controls change, as in the desktop window:
-  // once the change is over (the click's handler has returned), to the
-  // control shown last during it; if none was shown, back to the control
-  // that had it before any message box, or if that one is gone, to the
-  // first shown control in tab order. A control that appears is what the
-  // pupil is asked to use next (the box of a new question, « Nouvelle
-  // série » at the end of a series), and the focus on the box makes a
-  // screen reader read the question's sentence.
-  settleFocus() {
-    this.settleDue = false;
-    const target = this.lastShown;
-    const before = this.focusBeforeMessage;
-    this.lastShown = null;
-    this.focusBeforeMessage = null;
-    if (target && !target.element.hidden) {
-      this.focusControl(target);
-      return;
-    }
-    const focused = this.controls.find((control) => control.kind !== 'label'
-      && control.element.contains(before || document.activeElement));
-    if (focused && !focused.element.hidden) {
-      this.focusControl(focused);
-      return;
-    }
-    const first = this.tabStops().find((control) => !control.element.hidden);
-    if (first) this.focusControl(first);
   },
 
   // The browser scrolls a control that takes the focus into view, which
@@ -206,20 +188,18 @@ const ormelPage = {
     this.focusTarget(control).focus({ preventScroll: !scrolls });
   },
 
-  settleFocusSoon() {
-    if (this.settleDue) return;
-    this.settleDue = true;
-    queueMicrotask(() => {
-      if (this.settleDue && !this.busy) this.settleFocus();
-    });
-  },
-
-  // The first control shown in tab order takes the focus, as in a window
-  // that opens.
-  focusFirst() {
-    const shown = this.tabStops().filter((control) => !control.element.hidden);
-    const first = shown.find((control) => control.element.id === this.focusedAtStart) || shown[0];
-    if (first) this.focusControl(first);
+  // The program's window takes the place of the one shown at start: the
+  // elements it built go in among those it took, in reading order, which is
+  // also the order the build wrote them in. The page then reads the window
+  // top to bottom, left to right, whatever the tab order.
+  show() {
+    const inOrder = [...this.controls].sort((a, b) => a.readingPlace - b.readingPlace);
+    let next = null;
+    for (let i = inOrder.length - 1; i >= 0; --i) {
+      if (!inOrder[i].adopted) this.form.insertBefore(inOrder[i].element, next);
+      next = inOrder[i].element;
+    }
+    this.form.removeAttribute('aria-busy');
     // A click that came before the program takes effect now, once the
     // program has finished starting. The first one only: it may open a
     // message box, which takes no click behind it.
@@ -233,50 +213,30 @@ const ormelPage = {
     }
   },
 
-  // A box that stands in a line of text describes itself with that line, its
-  // own place left blank ("16 … 4"), after the description that says what
-  // to do with it. Done once the program has finished putting up a question.
-  describeLinesSoon() {
-    if (this.descriptionsDue) return;
-    this.descriptionsDue = true;
-    queueMicrotask(() => {
-      this.descriptionsDue = false;
-      for (const control of this.controls) {
-        if (control.kind === 'combobox' && !control.element.hidden) this.describeLine(control);
-      }
-    });
+  // The program settles the focus once it is done with what it is doing now.
+  settleSoon() {
+    queueMicrotask(() => _ormel_settle());
   },
 
-  // The places come from the layout, not from the page, so that describing
-  // costs the browser no layout.
-  describeLine(box) {
-    const words = [{ left: box.left, text: '…' }];
-    for (const control of this.controls) {
-      const text = control.element.textContent.trim();
-      const middle = control.top + control.height / 2;
-      if (control.kind === 'label' && !control.element.hidden && text
-          && middle >= box.top && middle < box.top + box.height) {
-        words.push({ left: control.left, text });
-      }
+  // The end that the program adds to what the pupil typed in the box.
+  completion(control, typed) {
+    const bytes = new TextEncoder().encode(typed);
+    const copy = _malloc(bytes.length + 1);
+    HEAPU8.set(bytes, copy);
+    try {
+      return UTF8ToString(_ormel_completion(control, copy, bytes.length));
+    } finally {
+      _free(copy);
     }
-    let described = box.instruction || '';
-    if (words.length > 1) {
-      const sentence = words.sort((a, b) => a.left - b.left).map((word) => word.text).join(' ');
-      described = described ? `${described} : ${sentence}` : sentence;
-    }
-    this.describe(box, described);
   },
 
   // A click runs the program's handler; a click that comes while a handler
   // is still running (its message box open) is not taken. Resolves once the
-  // handler has returned.
+  // handler has returned and the program has settled the focus.
   click(control) {
     if (this.busy) return Promise.resolve();
     this.busy = true;
-    const done = () => {
-      this.busy = false;
-      this.settleFocus();
-    };
+    const done = () => { this.busy = false; };
     return ccall('ormel_click', null, ['number'], [control.number], { async: true }).then(done, (error) => {
       done();
       throw error;
@@ -286,7 +246,7 @@ const ormelPage = {
   // The modal message box: one OK button, its default and its escape. The
   // window behind it is inert, and a backdrop over the whole page takes the
   // clicks beside the box, so that the focus stays on OK. Resolves as soon as
-  // the pupil has closed it.
+  // the pupil has closed it; the program then puts the focus back.
   //
   // The box is the page's own rather than a modal <dialog>: the dialog's
   // top layer and its focus coming back to « Valider » on closing, just
@@ -296,10 +256,6 @@ const ormelPage = {
     const box = document.getElementById('message');
     box.querySelector('.title').textContent = title;
     box.querySelector('.text').textContent = text;
-    // The focus goes back where it was once the handler is over, unless the
-    // handler has shown what comes next (see settleFocus). The score's box
-    // comes right after the judging one: the place is the first box's.
-    if (!this.focusBeforeMessage) this.focusBeforeMessage = document.activeElement;
     this.form.inert = true;
     document.getElementById('message-backdrop').hidden = false;
     box.hidden = false;
@@ -328,11 +284,13 @@ const ormelPage = {
     box.querySelector('.close').addEventListener('click', close);
     box.querySelector('.ok').addEventListener('click', close);
     // Enter anywhere in the box answers OK, as the default button does; Esc
-    // too, as its escape button. Tab stays on OK, the box's one tab stop.
+    // too, as its escape button. Tab stays on OK, the box's one tab stop. A
+    // key held down since before the box opened (Enter on « Valider ») only
+    // repeats: the box stays until the pupil has read it and presses again.
     box.addEventListener('keydown', (event) => {
       if (event.key === 'Enter' || event.key === 'Escape') {
         event.preventDefault();
-        close();
+        if (!event.repeat) close();
       } else if (event.key === 'Tab') {
         event.preventDefault();
       }

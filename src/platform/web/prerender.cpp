@@ -3,14 +3,23 @@
 //
 // Writes the window's start state as HTML, from the window's layout, for the
 // page to show before the program has started: the pupil sees the window at
-// once, and a click on it waits for the program (page.js builds the controls
-// afresh from the same layout when the program starts). A build tool, run on
-// the build machine; not part of the program.
+// once, and a click on it waits for the program. The program then takes
+// these elements as its own (page.js), so each is written exactly as the page
+// would build it. A build tool, run on the build machine; not part of the
+// program.
+//
+//   ormel_prerender window.html
+#include "readingorder.h"
+
 #include "quiz/jeu.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -36,12 +45,47 @@ std::string font(const platform::Font &font)
         + "px; font-weight: " + (font.bold ? "bold" : "normal") + "; font-style: " + (font.italic ? "italic" : "normal");
 }
 
+void writeControl(std::ostream &out, const platform::ControlLayout &control, bool focused)
+{
+    const bool button = control.kind == platform::ControlClass::Button;
+    std::string style = "left: " + std::to_string(control.left) + "px; top: " + std::to_string(control.top) + "px";
+    if (button || control.wordWrap)
+        style += "; width: " + std::to_string(control.width) + "px";
+    if (button)
+        style += "; height: " + std::to_string(control.height) + "px";
+    if (control.font)
+        style += "; " + font(*control.font);
+    const char *tag = button ? "button" : "span";
+    const std::string id = escaped(control.name);
+    out << '<' << tag << " id=\"" << id << "\" class=\"control "
+              << (button ? "button" : control.wordWrap ? "label wrap" : "label") << "\"";
+    if (button)
+        out << " type=\"button\" tabindex=\"" << control.tabOrder + 1 << "\"";
+    if (focused)
+        out << " autofocus";
+    if (!control.accessibleName.empty())
+        out << " aria-label=\"" << escaped(control.accessibleName) << "\"";
+    if (!control.accessibleDescription.empty())
+        out << " aria-describedby=\"" << id << "-description\"";
+    out << " style=\"" << style << "\">" << escaped(control.text);
+    // What a screen reader says of the control besides its name.
+    if (!control.accessibleDescription.empty())
+        out << "<span id=\"" << id << "-description\" hidden>" << escaped(control.accessibleDescription)
+                  << "</span>";
+    out << "</" << tag << ">\n";
+}
+
 } // namespace
 
-int main()
+int main(int argc, char *argv[])
 {
+    if (argc != 2) {
+        std::cerr << "usage: ormel_prerender window.html\n";
+        return 2;
+    }
+    std::ofstream out(argv[1]);
     const platform::FormLayout &layout = TForm1::layout;
-    std::cout << "<main id=\"form\" aria-label=\"" << escaped(layout.caption) << "\" aria-busy=\"true\" style=\"width: "
+    out << "<main id=\"form\" aria-label=\"" << escaped(layout.caption) << "\" aria-busy=\"true\" style=\"width: "
               << layout.clientWidth << "px; height: " << layout.clientHeight << "px; " << font(layout.font) << "\">\n";
     // The first control shown in tab order has the focus, as in the program.
     int first = -1;
@@ -49,27 +93,24 @@ int main()
         if (control.visible && control.tabOrder >= 0 && (first < 0 || control.tabOrder < first))
             first = control.tabOrder;
     }
-    for (const platform::ControlLayout &control : layout.controls) {
+    // In reading order, as the program puts its own elements.
+    std::vector<std::size_t> order(layout.controls.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return platform::web::readingPlace(layout, a) < platform::web::readingPlace(layout, b);
+    });
+    for (const std::size_t index : order) {
+        const platform::ControlLayout &control = layout.controls[index];
         // Only what shows; the boxes, all hidden at start, come with the program.
-        if (!control.visible || control.kind == platform::ControlClass::ComboBox)
-            continue;
-        const bool button = control.kind == platform::ControlClass::Button;
-        std::string style = "left: " + std::to_string(control.left) + "px; top: " + std::to_string(control.top) + "px";
-        if (button || control.wordWrap)
-            style += "; width: " + std::to_string(control.width) + "px";
-        if (button)
-            style += "; height: " + std::to_string(control.height) + "px";
-        if (control.font)
-            style += "; " + font(*control.font);
-        const char *tag = button ? "button" : "span";
-        std::cout << '<' << tag << " id=\"" << escaped(control.name) << "\" class=\"control "
-                  << (button ? "button" : control.wordWrap ? "label wrap" : "label") << "\"";
-        if (button) {
-            std::cout << " type=\"button\" tabindex=\"" << control.tabOrder + 1 << "\"";
-            if (control.tabOrder == first)
-                std::cout << " autofocus";
-        }
-        std::cout << " style=\"" << style << "\">" << escaped(control.text) << "</" << tag << ">\n";
+        if (control.visible && control.kind != platform::ControlClass::ComboBox)
+            writeControl(out, control, control.tabOrder >= 0 && control.tabOrder == first);
     }
-    std::cout << "</main>\n";
+    out << "</main>\n";
+    out.close();
+    if (!out) {
+        std::cerr << "ormel_prerender: cannot write " << argv[1] << "\n";
+        return 1;
+    }
+    return 0;
 }

@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The ORMEL authors
 //
 // What the page's tests reach from a script, as the desktop tests reach the
-// quiz from C++: nothing on the page leads here, so a pupil never does.
+// quiz from C++. Linked only into the test build of the site (site-test/):
+// the site that pupils get exports none of it.
 #include "platform/random.h"
 #include "quiz/jeu.h"
 

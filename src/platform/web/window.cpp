@@ -2,148 +2,133 @@
 // SPDX-FileCopyrightText: 2026 The ORMEL authors
 //
 // The window in the web page: the layout's controls as elements of the page
-// (page.js), placed at their pixels in an area of the window's client size.
-#include "platform/form.h"
-#include "platform/window.h"
+// (page.js), placed at their pixels in an area of the window's client size,
+// and what the page reports of them back to the platform.
+#include "window.h"
 
 #include "page.h"
+#include "readingorder.h"
 
-#include <map>
-#include <memory>
+#include "platform/failure.h"
+
+#include <emscripten.h>
+
+#include <cstddef>
+#include <string_view>
 #include <vector>
 
 namespace platform::web {
 
 namespace {
 
-// What every control keeps on this side: its number in the page and whether
-// it is shown, the value last set.
-class Control
+// What the page reports of each control, by the control's number, and of its
+// one window.
+std::vector<ControlEvents *> controlEvents;
+WindowEvents *windowEvents = nullptr;
+
+class Control final : public ControlView
 {
 public:
-    Control(int number, bool visible)
+    Control(int number, ControlEvents &events)
         : m_number(number)
-        , m_visible(visible)
     {
+        const auto place = static_cast<std::size_t>(number);
+        if (controlEvents.size() <= place)
+            controlEvents.resize(place + 1, nullptr);
+        controlEvents[place] = &events;
     }
 
-    int number() const { return m_number; }
-    bool shown() const { return m_visible; }
-    void show(bool visible)
-    {
-        if (visible == m_visible)
-            return;
-        m_visible = visible;
-        setVisible(m_number, visible);
-    }
+    ~Control() override { controlEvents[static_cast<std::size_t>(m_number)] = nullptr; }
+
+    void setVisible(bool visible) override { page::setVisible(m_number, visible); }
+    void setCaption(const String &caption) override { page::setCaption(m_number, caption); }
+    // The field belongs to the pupil: it is read from the page each time.
+    String text() const override { return page::text(m_number); }
+    void setText(const String &text) override { page::setText(m_number, text); }
+    void appendItem(const String &item) override { page::appendItem(m_number, item); }
+    void setDescription(const String &description) override { page::setDescription(m_number, description); }
+    bool hasFocus() const override { return page::hasFocus(m_number); }
+    void setFocus() override { page::setFocus(m_number); }
 
 private:
     int m_number;
-    bool m_visible;
 };
 
-class Label final : public TLabel, private Control
+ControlEvents *eventsOf(int control)
 {
-public:
-    Label(int number, const ControlLayout &layout)
-        : Control(number, layout.visible)
-        , m_caption(layout.text)
-    {
-    }
-
-    bool visible() const override { return shown(); }
-    void setVisible(bool visible) override { show(visible); }
-
-    // The caption is kept here as it was set, byte for byte.
-    String caption() const override { return m_caption; }
-    void setCaption(const String &caption) override
-    {
-        m_caption = caption;
-        web::setCaption(number(), caption);
-    }
-
-private:
-    String m_caption;
-};
-
-class ComboBox final : public TComboBox, private Control
-{
-public:
-    ComboBox(int number, const ControlLayout &layout)
-        : Control(number, layout.visible)
-    {
-    }
-
-    bool visible() const override { return shown(); }
-    void setVisible(bool visible) override { show(visible); }
-
-    // The field belongs to the pupil: it is read from the page each time.
-    String text() const override { return web::text(number()); }
-    void setText(const String &text) override { web::setText(number(), text); }
-    void appendItem(const String &item) override { web::appendItem(number(), item); }
-};
-
-class Button final : public TButton, private Control
-{
-public:
-    Button(int number, const ControlLayout &layout)
-        : Control(number, layout.visible)
-    {
-    }
-
-    bool visible() const override { return shown(); }
-    void setVisible(bool visible) override { show(visible); }
-};
-
-class Window final : public FormWindow
-{
-public:
-    Window(const FormLayout &layout, TForm &form)
-    {
-        createForm(layout);
-        for (const ControlLayout &control : layout.controls) {
-            const int number = addControl(control);
-            switch (control.kind) {
-            case ControlClass::Label:
-                m_controls.push_back(std::make_unique<Label>(number, control));
-                break;
-            case ControlClass::ComboBox:
-                m_controls.push_back(std::make_unique<ComboBox>(number, control));
-                break;
-            case ControlClass::Button:
-                m_controls.push_back(std::make_unique<Button>(number, control));
-                break;
-            }
-            m_names.emplace(control.name, m_controls.back().get());
-            if (!control.onClick.empty())
-                onClick(number, form, control.onClick);
-        }
-    }
-
-    TControl *control(std::string_view name) const override
-    {
-        const auto found = m_names.find(name);
-        return found == m_names.end() ? nullptr : found->second;
-    }
-
-    // The area is in the page from the start; showing it gives the focus to
-    // its first control, as a window that opens does.
-    void show() override { focusFirst(); }
-
-private:
-    std::vector<std::unique_ptr<TControl>> m_controls;
-    std::map<std::string_view, TControl *, std::less<>> m_names;
-};
+    if (control < 0 || static_cast<std::size_t>(control) >= controlEvents.size())
+        return nullptr;
+    return controlEvents[static_cast<std::size_t>(control)];
+}
 
 } // namespace
 
-} // namespace platform::web
-
-namespace platform {
-
-std::unique_ptr<FormWindow> buildWindow(const FormLayout &layout, TForm &form)
+Window::Window(const FormLayout &layout, WindowEvents &events)
+    : m_layout(layout)
 {
-    return std::make_unique<web::Window>(layout, form);
+    // The page has one area for a window.
+    if (windowEvents)
+        fail("la page ne montre qu'une fenêtre, et " + String(layout.name) + " en serait une deuxième.");
+    windowEvents = &events;
+    page::createWindow(layout);
 }
 
-} // namespace platform
+Window::~Window()
+{
+    windowEvents = nullptr;
+}
+
+std::unique_ptr<ControlView> Window::addControl(const ControlLayout &layout, ControlEvents &events)
+{
+    // The layout's own control, or else one read after all of them.
+    int readingPlace = static_cast<int>(m_layout.controls.size());
+    for (std::size_t i = 0; i < m_layout.controls.size(); ++i) {
+        if (m_layout.controls[i].name == layout.name)
+            readingPlace = web::readingPlace(m_layout, i);
+    }
+    return std::make_unique<Control>(page::addControl(layout, readingPlace), events);
+}
+
+void Window::show()
+{
+    page::show();
+}
+
+void Window::settleSoon()
+{
+    page::settleSoon();
+}
+
+} // namespace platform::web
+
+// The page calls these for what the pupil does.
+
+// A click on a control. The button's handler may wait for the pupil to close
+// a message box; the page then takes no other click until it has returned.
+//
+// Named in the web build's ASYNCIFY_ADD (src/platform/web/CMakeLists.txt): it
+// reaches the handler through a virtual call, which Asyncify does not follow
+// on its own. The build fails if no function of this name is found.
+extern "C" EMSCRIPTEN_KEEPALIVE void ormel_click(int control)
+{
+    if (platform::ControlEvents *events = platform::web::eventsOf(control))
+        events->clicked();
+}
+
+// The page's settleSoon() has come round.
+extern "C" EMSCRIPTEN_KEEPALIVE void ormel_settle()
+{
+    if (platform::web::windowEvents)
+        platform::web::windowEvents->settle();
+}
+
+// The pupil's typing made the box's text `typed` (UTF-8, `length` bytes).
+// Gives the end to add after it, until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char *ormel_completion(int control, const char *typed, int length)
+{
+    static platform::String end;
+    platform::ControlEvents *events = platform::web::eventsOf(control);
+    end = events && length >= 0 ? events->completion(platform::String(typed, static_cast<std::size_t>(length)))
+                                : platform::String();
+    return end.c_str();
+}

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The ORMEL authors
+//
+// The web page as a front end: the browser runs the page, and the program
+// answers what the page reports.
+#include "page.h"
+#include "window.h"
+
+#include "platform/frontend.h"
+
+#include <emscripten.h>
+
+namespace platform::web {
+
+namespace {
+
+class FrontEnd final : public platform::FrontEnd
+{
+public:
+    // The browser runs the page, and the page's manifest gives the program
+    // its identity: there is nothing to start or stop.
+    void start(char *) override {}
+    void stop() override {}
+
+    std::unique_ptr<WindowView> createWindow(const FormLayout &layout, WindowEvents &events) override
+    {
+        return std::make_unique<Window>(layout, events);
+    }
+
+    void showMessage(const String &title, const String &text) override { page::showMessage(title, text); }
+
+    // The program's code, as the page loads it: ormel.wasm.
+    String programFile() const override { return page::programFile(); }
+
+    int run(WindowView &) override
+    {
+        // The browser's own event loop handles the pupil's input from here.
+        // main() must not return through the application, which would take
+        // the window with it: the program stays alive, with its state, as
+        // long as the page.
+        emscripten_exit_with_live_runtime();
+        return 0;
+    }
+};
+
+} // namespace
+
+} // namespace platform::web
+
+namespace platform {
+
+FrontEnd &frontEnd()
+{
+    static web::FrontEnd frontEnd;
+    return frontEnd;
+}
+
+} // namespace platform

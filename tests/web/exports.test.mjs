@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The ORMEL authors
+//
+// The site that pupils get exports none of the hooks the page's tests drive
+// the program with: its program is linked without them, the test build's
+// with them, and nothing else differs. Read from each program's code
+// (ormel.wasm), whose exports the build names with a letter or two, through
+// the names the page's script gives them.
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { join, resolve } from 'node:path';
+import { test } from 'node:test';
+
+const shipped = resolve(process.env.ORMEL_SHIPPED_SITE || new URL('../../build-web/site', import.meta.url).pathname);
+const tested = resolve(process.env.ORMEL_SITE || new URL('../../build-web/site-test', import.meta.url).pathname);
+const hooks = ['ormel_put_question', 'ormel_set_random_seed'];
+
+// The functions that the site's ormel.wasm exports, by their names in the
+// program's code.
+function exportedFunctions(site) {
+  const code = new WebAssembly.Module(readFileSync(join(site, 'ormel.wasm')));
+  const page = readFileSync(join(site, 'index.html'), 'utf8');
+  const names = new Map();
+  for (const [, name, exported] of page.matchAll(/Module\["_?(\w+)"\]\s*=\s*Module\["asm"\]\["(\w+)"\]/g)) {
+    names.set(exported, name);
+  }
+  return WebAssembly.Module.exports(code).filter((entry) => entry.kind === 'function')
+    .map((entry) => names.get(entry.name) ?? entry.name).sort();
+}
+
+test('the site that pupils get exports none of the tests\' hooks', () => {
+  const functions = exportedFunctions(shipped);
+  // What the page calls is there under its name: the names are read right.
+  for (const name of ['main', 'ormel_click', 'ormel_completion', 'ormel_settle']) {
+    assert.ok(functions.includes(name), `${name} in ${functions}`);
+  }
+  for (const hook of hooks) assert.equal(functions.includes(hook), false, `${hook} exported`);
+  assert.equal(readFileSync(join(shipped, 'index.html'), 'utf8').includes('ormel_put_question'), false);
+});
+
+test('the test build exports the hooks, and otherwise the same functions', () => {
+  assert.deepEqual(exportedFunctions(tested), [...exportedFunctions(shipped), ...hooks].sort());
+});
