@@ -5,8 +5,9 @@
 // under openbox), used from outside with the keyboard and the mouse as the
 // pupil uses it: the message box stands in the middle of the screen with its
 // frame, it keeps the keyboard even after a click on the main window, a
-// whole series goes with the keyboard alone, and closing the main window
-// waits until the open box is answered.
+// whole series goes with the keyboard alone, Enter held down on « Valider »
+// leaves the verdict open however long the X server repeats it, and closing
+// the main window waits until the open box is answered.
 //
 // It needs an X server with a window manager that keeps the EWMH lists of
 // managed and active windows, and the program's path in ORMEL_PROGRAM.
@@ -40,6 +41,7 @@ private slots:
     void boxStandsInTheMiddleWithItsFrame();
     void boxKeepsTheKeyboardAfterAClickOnTheWindow();
     void wholeSeriesWithTheKeyboard();
+    void enterHeldDownLeavesTheVerdictOpen();
     void closingWaitsUntilTheBoxIsAnswered();
 
 private:
@@ -179,6 +181,29 @@ void TestWindowManager::wholeSeriesWithTheKeyboard()
     const xcb_window_t judging = boxOpened();
     QVERIFY(judging != XCB_WINDOW_NONE);
     QVERIFY(answerWithReturn(judging));
+}
+
+void TestWindowManager::enterHeldDownLeavesTheVerdictOpen()
+{
+    // Enter on « Valider », and the finger rests on the key: the X server
+    // repeats it into the verdict's box that the first press opened. The box
+    // stays open until a fresh press, and nothing else opens.
+    QVERIFY(keyOnWindow(spaceKey));
+    QVERIFY(keyOnWindow(tabKey));
+    QVERIFY(m_desktop->waitActive(m_main));
+    m_desktop->press(returnKey);
+    const xcb_window_t judging = m_desktop->waitNewWindow({m_main});
+    QVERIFY2(judging != XCB_WINDOW_NONE, "no message for the answer");
+    const bool repeatedIntoTheBox = m_desktop->waitKeyPresses(judging, 25);
+    m_desktop->release(returnKey);
+    QVERIFY2(repeatedIntoTheBox, "the box closed before the key had repeated 25 times into it");
+    // A box of one button does nothing with Tab: once the box has the
+    // release and the Tab, all that the held key did has happened.
+    QVERIFY2(m_desktop->waitKeyPresses(judging, 1, [&] { m_desktop->key(tabKey); }),
+             "the box closed when the key was lifted");
+    QVERIFY(m_desktop->waitActive(judging));
+    QVERIFY(answerWithReturn(judging));
+    QCOMPARE(m_desktop->managed(), QList<xcb_window_t>{m_main});
 }
 
 void TestWindowManager::closingWaitsUntilTheBoxIsAnswered()

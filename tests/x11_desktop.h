@@ -202,6 +202,52 @@ public:
         xcb_flush(m_connection);
     }
 
+    // A key pressed down and left down, as a finger resting on it: the X
+    // server repeats it until release() lifts it.
+    void press(std::uint32_t keysym)
+    {
+        fake(XCB_KEY_PRESS, keycode(keysym));
+        xcb_flush(m_connection);
+    }
+
+    void release(std::uint32_t keysym)
+    {
+        fake(XCB_KEY_RELEASE, keycode(keysym));
+        xcb_flush(m_connection);
+    }
+
+    // Does `action` (none by default), then waits until the X server has sent
+    // `count` presses of keys to the window, as the program that owns it
+    // receives them (repeats included); false if the window is unmapped
+    // first.
+    bool waitKeyPresses(xcb_window_t window, int count, const std::function<void()> &action = {})
+    {
+        const auto select = [&](std::uint32_t mask) {
+            xcb_change_window_attributes(m_connection, window, XCB_CW_EVENT_MASK, &mask);
+            xcb_flush(m_connection);
+        };
+        select(XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_STRUCTURE_NOTIFY);
+        if (action)
+            action();
+        bool unmapped = !viewable(window);
+        const QDeadlineTimer deadline(hangMs);
+        while (count > 0 && !unmapped && !deadline.hasExpired() && ok()) {
+            pollfd fd{xcb_get_file_descriptor(m_connection), POLLIN, 0};
+            poll(&fd, 1, int(qMin<qint64>(deadline.remainingTime(), 100)));
+            while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection)) {
+                const int type = event->response_type & 0x7f;
+                if (type == XCB_KEY_PRESS && reinterpret_cast<xcb_key_press_event_t *>(event)->event == window)
+                    --count;
+                else if (type == XCB_UNMAP_NOTIFY && reinterpret_cast<xcb_unmap_notify_event_t *>(event)->window == window)
+                    unmapped = true;
+                std::free(event);
+            }
+        }
+        if (!unmapped)
+            select(XCB_EVENT_MASK_NO_EVENT);
+        return count <= 0 && !unmapped;
+    }
+
     // A left click at a point of the screen.
     void click(QPoint at)
     {

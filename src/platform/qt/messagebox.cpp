@@ -3,6 +3,7 @@
 #include "messagebox.h"
 
 #include <QAbstractButton>
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -11,6 +12,11 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
+
+#if __has_include(<xcb/xcb.h>)
+#include <xcb/xcb.h>
+#endif
 
 namespace platform::qt {
 
@@ -208,6 +214,46 @@ QWidget *mainWindow()
     });
     return found == windows.end() ? nullptr : *found;
 }
+#if __has_include(<xcb/xcb.h>)
+// On X11 a key held down repeats as a release and a press with the same time
+// stamp. Qt flags the pair as a repeat only when the press has already come
+// in as it handles the release, which a program idle in its event loop may
+// not have; and a screen reader's bridge hands every key on later, without
+// its time stamp. So the X server's own events tell, before Qt or the bridge
+// see them: while the box is open, a repeated press goes nowhere.
+class XServerRepeats final : public QAbstractNativeEventFilter
+{
+public:
+    XServerRepeats() { QCoreApplication::instance()->installNativeEventFilter(this); }
+    ~XServerRepeats() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+
+    XServerRepeats(const XServerRepeats &) = delete;
+    XServerRepeats &operator=(const XServerRepeats &) = delete;
+
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto *key = static_cast<const xcb_key_press_event_t *>(message);
+        switch (key->response_type & 0x7f) {
+        case XCB_KEY_RELEASE:
+            m_lastRelease = {key->detail, key->time};
+            return false;
+        case XCB_KEY_PRESS:
+            return m_lastRelease == std::pair{key->detail, key->time};
+        default:
+            return false;
+        }
+    }
+
+private:
+    std::pair<xcb_keycode_t, xcb_timestamp_t> m_lastRelease{0, 0};
+};
+#else
+struct XServerRepeats
+{
+};
+#endif
 
 } // namespace
 
@@ -222,6 +268,7 @@ void showMessageBox(const QString &title, const QString &text)
     box.setWindowModality(Qt::ApplicationModal);
     for (QAbstractButton *button : box.buttons())
         button->installEventFilter(&box);
+    const XServerRepeats repeats;
     box.exec();
 }
 
