@@ -108,7 +108,7 @@ void TestAccessibility::controlsHaveNamesAndRoles()
 void TestAccessibility::everyControlIsInTheWindowsTree()
 {
     QAccessibleInterface *windowIface = accessible(window());
-    const QJsonObject &layout = testdata::file(QStringLiteral("layout.json"));
+    const QJsonObject layout = testdata::file(QStringLiteral("layout.json"));
     QCOMPARE(windowIface->text(QAccessible::Name), layout["window"]["caption"].toString());
 
     // The controls stand side by side in the window's client area, in the

@@ -183,7 +183,7 @@ void TestWindow::handlersAreBoundByName()
 
 void TestWindow::focusStartsOnNouvelleSerie()
 {
-    const QJsonObject &layout = testdata::file(QStringLiteral("layout.json"));
+    const QJsonObject layout = testdata::file(QStringLiteral("layout.json"));
     const QStringList round = testdata::strings(layout["tabAtStart"]);
     const auto control = [](const QString &name) { return window()->findChild<QWidget *>(name); };
     QVERIFY(control(layout["focusAtStart"].toString()));
