@@ -122,13 +122,15 @@ test('the focus starts on « Nouvelle série », and Tab goes to « Aide » and 
   await done();
 });
 
-test('a screen narrower than the window scrolls it, every control in its place', async () => {
+test('a screen narrower than the window shows it scaled down whole, every control in its place', async () => {
   const { page, done } = await openQuiz(context, { width: 360, height: 640 });
   const scroll = await page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.clientWidth]);
-  assert.ok(scroll[0] >= layout.window.clientWidth && scroll[1] === 360, `scroll width ${scroll}`);
+  assert.deepEqual(scroll, [360, 360], 'nothing to scroll');
+  const scale = 360 / layout.window.clientWidth;
   for (const control of layout.controls) {
     const box = await geometry(page, control.name);
-    assert.ok(Math.abs(box.left - control.left) <= 1 && Math.abs(box.top - control.top) <= 1, control.name);
+    assert.ok(Math.abs(box.left / scale - control.left) <= 1 && Math.abs(box.top / scale - control.top) <= 1,
+      control.name);
   }
   await done();
 });

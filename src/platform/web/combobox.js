@@ -16,6 +16,12 @@
 //   previous entry;
 // - everything the pupil types stays text: it only ever goes into the field's
 //   value, never into the page as HTML.
+//
+// On a touch screen, the screen's keyboard would cover half of it at each
+// question: a tap anywhere on the box opens or closes the list, and a tap into
+// the field while its list is open, or while the pupil types, is one to type.
+// Only then does the field ask for the keyboard (inputmode); the focus that
+// the program moves and a choice from the list never do.
 class ComboBox {
   // name: the control's name, also the element's id. complete(typed): the
   // end to add after what the pupil typed, or ''.
@@ -35,6 +41,7 @@ class ComboBox {
     this.field.setAttribute('aria-autocomplete', 'inline');
     this.field.setAttribute('aria-expanded', 'false');
     this.field.setAttribute('aria-controls', name + '-list');
+    this.field.inputMode = 'none';
 
     // The arrow opens the list with the mouse; the keyboard has F4 and
     // Alt+Down, so the arrow is no tab stop.
@@ -59,18 +66,39 @@ class ComboBox {
 
     this.field.addEventListener('input', (event) => this.edited(event));
     this.field.addEventListener('keydown', (event) => this.keyDown(event));
-    this.field.addEventListener('blur', () => this.close());
-    // The field keeps the focus while the list is used with the mouse.
-    this.arrow.addEventListener('mousedown', (event) => {
-      event.preventDefault();
-      this.field.focus();
-      if (this.list.hidden) this.open(); else this.close();
+    this.field.addEventListener('blur', () => {
+      this.close();
+      this.field.inputMode = 'none';
     });
-    this.list.addEventListener('mousedown', (event) => event.preventDefault());
+    // What presses: a finger, a mouse or a pen. A finger's tap comes as a
+    // press of the mouse once it is over.
+    this.pointer = 'mouse';
+    this.element.addEventListener('pointerdown', (event) => { this.pointer = event.pointerType; });
+    this.element.addEventListener('mousedown', (event) => this.pressed(event));
     this.list.addEventListener('click', (event) => {
       const option = event.target.closest('[role="option"]');
       if (option) this.take(Number(option.dataset.index));
     });
+  }
+
+  // The field keeps the focus while the list is used; a press on the arrow,
+  // or a finger's on the box, opens or closes the list; a press into the
+  // text places the caret there, to type.
+  pressed(event) {
+    if (!this.list.contains(event.target)) {
+      const touch = this.pointer === 'touch';
+      const typing = this.field.inputMode !== 'none'
+        || (document.activeElement === this.field && !this.list.hidden);
+      if (event.target === this.field && (!touch || typing)) {
+        if (touch) this.close();
+        this.field.inputMode = 'text';
+        return;
+      }
+      this.field.inputMode = 'none';
+      this.field.focus();
+      if (this.list.hidden) this.open(); else this.close();
+    }
+    event.preventDefault();
   }
 
   setLabel(label) {
@@ -147,6 +175,7 @@ class ComboBox {
   open() {
     if (this.list.children.length === 0) return;
     this.list.hidden = false;
+    this.element.classList.add('open');
     this.field.setAttribute('aria-expanded', 'true');
     this.highlight(this.chosen >= 0 ? this.chosen : 0);
   }
@@ -154,6 +183,7 @@ class ComboBox {
   close() {
     if (this.list.hidden) return;
     this.list.hidden = true;
+    this.element.classList.remove('open');
     this.field.setAttribute('aria-expanded', 'false');
     this.field.removeAttribute('aria-activedescendant');
     this.active = -1;

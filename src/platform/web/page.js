@@ -41,6 +41,7 @@ const ormelPage = {
     this.form.style.width = `${width}px`;
     this.form.style.height = `${height}px`;
     Object.assign(this, { width, height });
+    this.fitWindow();
     // Tab goes round the window's controls, from the last back to the first,
     // as in the desktop window; the browser's own keys still leave the page.
     this.form.addEventListener('keydown', (event) => {
@@ -180,12 +181,41 @@ const ormelPage = {
   },
 
   // The browser scrolls a control that takes the focus into view, which
-  // costs it much of an answer's time; only a screen narrower or lower than
-  // the window (a phone, a large zoom) has anything to scroll.
+  // costs it much of an answer's time. The window, scaled to fit the page
+  // (fitWindow()), is all in view unless the pupil has zoomed in with the
+  // fingers or the screen's keyboard leaves less than the window in sight.
   focusControl(control) {
-    // The window stands at the top of the page, in the middle of its width.
-    const scrolls = window.innerWidth < this.width || window.innerHeight < this.height;
+    const view = window.visualViewport || { width: window.innerWidth, height: window.innerHeight, scale: 1 };
+    const scrolls = view.scale > 1 || view.width < this.width * this.scale
+      || view.height < this.height * this.scale;
     this.focusTarget(control).focus({ preventScroll: !scrolls });
+  },
+
+  // A screen narrower or lower than the window (a phone, a large zoom) shows
+  // it scaled down as a whole, its layout as on the desktop, as a dense
+  // screen shows the desktop's: nothing to scroll, and nothing moves from
+  // its place within the window. --target is 24 pixels of the screen in the
+  // window's pixels, the least a finger is given to press (ormel.css).
+  fitWindow() {
+    const form = document.getElementById('form');
+    const page = document.documentElement;
+    const width = form.offsetWidth;
+    const height = form.offsetHeight;
+    const scale = Math.min(1, page.clientWidth / width, page.clientHeight / height);
+    this.scale = scale;
+    const scaled = scale < 1;
+    // The transform leaves the window's place in the page as it was: the
+    // margins give the page the scaled size, in the middle of its width.
+    form.style.transform = scaled ? `scale(${scale})` : '';
+    form.style.marginLeft = scaled ? `${Math.max(0, (page.clientWidth - width * scale) / 2)}px` : '';
+    form.style.marginBottom = scaled ? `${height * (scale - 1)}px` : '';
+    form.style.setProperty('--target', `${24 / scale}px`);
+  },
+
+  setUpScaling() {
+    this.fitWindow();
+    // A turn of the phone or tablet, a window made smaller, the browser's zoom.
+    window.addEventListener('resize', () => this.fitWindow());
   },
 
   // The program's window takes the place of the one shown at start: the
@@ -258,6 +288,7 @@ const ormelPage = {
     box.querySelector('.text').textContent = text;
     this.form.inert = true;
     document.getElementById('message-backdrop').hidden = false;
+    this.placeMessage();
     box.hidden = false;
     // The box stands in the middle of the screen: there is nothing to scroll,
     // and the browser's scrolling into view would cost more than the rest of
@@ -278,8 +309,26 @@ const ormelPage = {
     if (closed) closed();
   },
 
+  // The box stands in the middle of what the pupil sees, all of it within:
+  // on a phone zoomed in with the fingers, or with its keyboard up, that is
+  // only a part of the page. The styles centre it in the rectangle given.
+  placeMessage() {
+    const view = window.visualViewport;
+    if (!view) return;
+    const style = document.getElementById('message').style;
+    style.setProperty('--view-left', `${view.offsetLeft}px`);
+    style.setProperty('--view-top', `${view.offsetTop}px`);
+    style.setProperty('--view-width', `${view.width}px`);
+    style.setProperty('--view-height', `${view.height}px`);
+  },
+
   setUpMessageBox() {
     const box = document.getElementById('message');
+    if (window.visualViewport) {
+      const follow = () => { if (!box.hidden) this.placeMessage(); };
+      window.visualViewport.addEventListener('resize', follow);
+      window.visualViewport.addEventListener('scroll', follow);
+    }
     const close = () => this.closeMessage();
     box.querySelector('.close').addEventListener('click', close);
     box.querySelector('.ok').addEventListener('click', close);
@@ -305,3 +354,4 @@ const ormelPage = {
 };
 
 ormelPage.setUpMessageBox();
+ormelPage.setUpScaling();
