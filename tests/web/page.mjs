@@ -35,12 +35,14 @@ export async function newPage(context) {
 }
 
 // Opens the quiz in a new page, as a pupil does, and waits until it is
-// ready. Gives the page and the errors its console has shown.
+// ready. Gives the page and the errors its console has shown. touch: a phone
+// or tablet's screen, dense, that a finger presses.
 export async function openQuiz(context,
-  { width = layout.window.clientWidth, height = layout.window.clientHeight } = {}) {
+  { width = layout.window.clientWidth, height = layout.window.clientHeight, touch = false } = {}) {
   const page = await newPage(context);
   const errors = watchConsole(page);
-  await page.setViewport({ width, height });
+  await page.setViewport(touch ? { width, height, isMobile: true, hasTouch: true, deviceScaleFactor: 2 }
+    : { width, height });
   await page.goto(context.server.url, { waitUntil: 'load' });
   // The page shows the window at once; the program has started when it has
   // put its own in place.

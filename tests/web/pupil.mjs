@@ -4,11 +4,22 @@
 // What the page's tests do as a pupil would: click, type, choose from a
 // list, and read and close the message boxes that the program opens.
 
+// A press on an element as the pupil makes it: 'click' with the mouse, 'tap'
+// with a finger, in the middle of what the screen shows of it.
+export async function press(page, selector, how = 'click') {
+  if (how === 'click') return page.click(selector);
+  const [x, y] = await page.$eval(selector, (element) => {
+    const box = element.getBoundingClientRect();
+    return [box.left + box.width / 2, box.top + box.height / 2];
+  });
+  return page.touchscreen.tap(x, y);
+}
+
 // Closes the message box with OK and gives the next message, or null once the
 // program has no more to say.
-export async function closeMessage(page) {
+export async function closeMessage(page, how = 'click') {
   const shown = await page.evaluate(() => ormelPage.messagesShown);
-  await page.click('#message .ok');
+  await press(page, '#message .ok', how);
   await page.waitForFunction((count) => ormelPage.messagesShown > count || !ormelPage.busy,
     { timeout: 10000 }, shown);
   return page.evaluate(() => {
@@ -17,9 +28,10 @@ export async function closeMessage(page) {
   });
 }
 
-// Clicks a control and gives every message it brings, each closed with OK.
-export async function clickAndRead(page, name) {
-  await page.click(`#${name}`);
+// Clicks a control (or taps it) and gives every message it brings, each
+// closed with OK the same way.
+export async function clickAndRead(page, name, how = 'click') {
+  await press(page, `#${name}`, how);
   const said = [];
   await page.waitForFunction(() => !document.getElementById('message').hidden || !ormelPage.busy,
     { timeout: 10000 });
@@ -29,7 +41,7 @@ export async function clickAndRead(page, name) {
   });
   while (text !== null) {
     said.push(text);
-    text = await closeMessage(page);
+    text = await closeMessage(page, how);
   }
   return said;
 }
@@ -54,4 +66,11 @@ export async function setField(page, box, text) {
     field.value = value;
     field.dispatchEvent(new InputEvent('input', { bubbles: true, inputType: 'insertFromPaste' }));
   }, box, text);
+}
+
+// With a finger: a tap on the box opens its list, a tap on an entry takes it.
+export async function tapFromList(page, box, row) {
+  await press(page, `#${box}-field`, 'tap');
+  await page.waitForSelector(`#${box}-list:not([hidden])`, { timeout: 10000 });
+  await press(page, `#${box}-list-${row}`, 'tap');
 }
