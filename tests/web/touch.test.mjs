@@ -13,13 +13,17 @@ import { boxOf, controlNames, expressions, kindShown, layout, messages } from '.
 
 const context = useBrowser();
 
-// A phone upright, a small phone, a phone on its side, a tablet.
+// A phone upright, a small phone, a phone on its side (its browser's bar
+// takes some of the height), a tablet.
 const screens = [
   { name: 'a phone', width: 375, height: 667 },
   { name: 'a small phone', width: 320, height: 568 },
-  { name: 'a phone on its side', width: 667, height: 375 },
+  { name: 'a phone on its side', width: 667, height: 320 },
   { name: 'a tablet', width: 1024, height: 768 },
 ];
+// A laptop's screen (1366 × 768) with the browser's zoom at 400 %: the
+// window is scaled the same way, for the mouse and the keyboard.
+const zoomed = { name: 'a laptop zoomed to 400 %', width: 341, height: 192, touch: false };
 // The least a finger is given to press, in pixels of the screen.
 const target = 24;
 // A question of each box's group.
@@ -82,11 +86,10 @@ async function assertRoomToPress(page, selector) {
   for (const point of await pressRoom(page, selector)) assert.ok(point.hits, `${selector} at (${point.x}, ${point.y}): ${point.found}`);
 }
 
-for (const screen of screens) {
+for (const screen of [...screens, zoomed]) {
   const scale = Math.min(1, screen.width / layout.window.clientWidth, screen.height / layout.window.clientHeight);
-
   test(`on ${screen.name} (${screen.width} × ${screen.height}), the whole window shows, scaled, with nothing to scroll`, async () => {
-    const { page, done } = await openQuiz(context, { ...screen, touch: true });
+    const { page, done } = await openQuiz(context, { touch: true, ...screen });
     const seen = await onScreen(page);
     assert.deepEqual(seen.scrolls, [0, 0]);
     assertWithin(seen.window, seen, 'the window');
@@ -105,7 +108,9 @@ for (const screen of screens) {
     }
     await done();
   });
+}
 
+for (const screen of screens) {
   test(`on ${screen.name}, a whole series with a finger: the box in view, the keyboard never asked for, the message in the middle`, async () => {
     const { page, done } = await openQuiz(context, { ...screen, touch: true });
     await seed(page, 2024);
@@ -219,5 +224,32 @@ test('the mouse and the keyboard keep the field as it was: a click into the text
   assert.equal(await page.$eval('#rep2-list', (list) => list.hidden), true);
   await page.keyboard.type('a pour m');
   assert.equal((await windowState(page)).texts.rep2, expressions[6]);
+  await done();
+});
+
+test('on a phone zoomed in with the fingers, the focused box comes into sight and the message box stands in the middle of what shows', async () => {
+  const { page, done } = await openQuiz(context, { ...screens[0], touch: true });
+  const session = await page.createCDPSession();
+  await session.send('Emulation.setPageScaleFactor', { pageScaleFactor: 2 });
+  await page.waitForFunction(() => window.visualViewport.scale === 2);
+  // What shows, and where an element stands in it.
+  const inSight = (selector) => page.evaluate((chosen) => {
+    const view = window.visualViewport;
+    const rect = (chosen ? document.querySelector(chosen) : document.activeElement).getBoundingClientRect();
+    return [{ width: view.width, height: view.height },
+      { left: rect.left - view.offsetLeft, top: rect.top - view.offsetTop,
+        right: rect.right - view.offsetLeft, bottom: rect.bottom - view.offsetTop }];
+  }, selector);
+  await seed(page, 1);
+  await page.evaluate(() => document.getElementById('Nouveau').click());
+  await settled(page);
+  const [seen, focused] = await inSight(null);
+  assertWithin(focused, seen, 'the focused box, zoomed in');
+  await page.evaluate(() => document.getElementById('aide').click());
+  assert.equal(await messageOpen(page), messages.helpDuring);
+  const [shown, box] = await inSight('#message');
+  assertCentred(box, shown, 'the help, zoomed in');
+  await page.keyboard.press('Enter');
+  await settled(page);
   await done();
 });
