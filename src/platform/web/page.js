@@ -199,8 +199,9 @@ const ormelPage = {
   fitWindow() {
     const form = document.getElementById('form');
     const page = document.documentElement;
-    const width = form.offsetWidth;
-    const height = form.offsetHeight;
+    // The window at start has the size that the program gives its own.
+    const width = this.width || form.offsetWidth;
+    const height = this.height || form.offsetHeight;
     const scale = Math.min(1, page.clientWidth / width, page.clientHeight / height);
     this.scale = scale;
     const scaled = scale < 1;
