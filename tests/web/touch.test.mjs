@@ -156,6 +156,7 @@ for (const screen of screens) {
       await putQuestion(page, kind, 3);
       for (const part of [`#${box}`, `#${box} .arrow`, '#valid', '#aide']) await assertRoomToPress(page, part);
       await press(page, `#${box} .arrow`, 'tap');
+      assert.equal((await onScreen(page)).inputMode, 'none', `${box}: the keyboard asked for by the arrow`);
       for (let row = 0; row < 4; ++row) await assertRoomToPress(page, `#${box}-list-${row}`);
       await press(page, `#${box} .arrow`, 'tap');
       assert.equal(await page.$eval(`#${box}-list`, (list) => list.hidden), true, `${box}: the arrow closes the list`);
@@ -163,6 +164,23 @@ for (const screen of screens) {
     await done();
   });
 }
+
+test('turning the phone fits the window to the screen again', async () => {
+  const { page, done } = await openQuiz(context, { ...screens[0], touch: true });
+  for (const screen of [screens[2], screens[0]]) {
+    await page.setViewport({ width: screen.width, height: screen.height, isMobile: true, hasTouch: true,
+      deviceScaleFactor: 2 });
+    const scale = Math.min(1, screen.width / layout.window.clientWidth, screen.height / layout.window.clientHeight);
+    await page.waitForFunction((width) => {
+      const box = document.getElementById('form').getBoundingClientRect();
+      return Math.abs(box.width - width) <= 1;
+    }, { timeout: 10000 }, layout.window.clientWidth * scale);
+    const seen = await onScreen(page);
+    assert.deepEqual(seen.scrolls, [0, 0], screen.name);
+    assertWithin(seen.window, seen, `the window on ${screen.name}`);
+  }
+  await done();
+});
 
 // Where an entry of an open list stands, on the screen.
 async function entryBox(page, box, row) {
