@@ -59,6 +59,13 @@ export async function chooseFromList(page, box, row) {
   await page.keyboard.press('Enter');
 }
 
+// With a finger: a tap on the box opens its list, a tap on an entry takes it.
+export async function tapFromList(page, box, row) {
+  await press(page, `#${box}-field`, 'tap');
+  await page.waitForSelector(`#${box}-list:not([hidden])`, { timeout: 10000 });
+  await press(page, `#${box}-list-${row}`, 'tap');
+}
+
 export async function setField(page, box, text) {
   await page.evaluate((name, value) => {
     const field = document.getElementById(`${name}-field`);
@@ -66,11 +73,4 @@ export async function setField(page, box, text) {
     field.value = value;
     field.dispatchEvent(new InputEvent('input', { bubbles: true, inputType: 'insertFromPaste' }));
   }, box, text);
-}
-
-// With a finger: a tap on the box opens its list, a tap on an entry takes it.
-export async function tapFromList(page, box, row) {
-  await press(page, `#${box}-field`, 'tap');
-  await page.waitForSelector(`#${box}-list:not([hidden])`, { timeout: 10000 });
-  await press(page, `#${box}-list-${row}`, 'tap');
 }

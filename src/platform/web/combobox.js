@@ -37,11 +37,12 @@ class ComboBox {
     this.field.autocomplete = 'off';
     this.field.spellcheck = false;
     this.field.setAttribute('autocapitalize', 'off');
+    // No screen's keyboard until the pupil taps into the text (pressed()).
+    this.field.inputMode = 'none';
     this.field.setAttribute('role', 'combobox');
     this.field.setAttribute('aria-autocomplete', 'inline');
     this.field.setAttribute('aria-expanded', 'false');
     this.field.setAttribute('aria-controls', name + '-list');
-    this.field.inputMode = 'none';
 
     // The arrow opens the list with the mouse; the keyboard has F4 and
     // Alt+Down, so the arrow is no tab stop.
