@@ -202,13 +202,18 @@ const ormelPage = {
     this.form.removeAttribute('aria-busy');
     // A click that came before the program takes effect now, once the
     // program has finished starting. The first one only: it may open a
-    // message box, which takes no click behind it.
+    // message box, which takes no click behind it. Its button, shown
+    // pressed meanwhile (index.html), is released as the click runs.
     const waiting = window.ormelWaiting;
     window.ormelWaiting = null;
     if (waiting && waiting.clicks.length > 0) {
       setTimeout(() => {
         const button = document.getElementById(waiting.clicks[0]);
-        if (button) button.click();
+        this.form.classList.remove('waiting');
+        if (button) {
+          button.classList.remove('pressed');
+          button.click();
+        }
       });
     }
   },
