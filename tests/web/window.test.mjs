@@ -217,7 +217,7 @@ test('the program takes the window at start as its own, and puts its other contr
   await page.waitForFunction(() => !document.getElementById('form').hasAttribute('aria-busy'));
   const kept = await page.evaluate(() => window.atStart.map((element) => [element.id,
     document.getElementById(element.id) === element]));
-  assert.deepEqual(kept, ['Nouveau', 'aide', 'Label1', 'nombre1', 'nombre3', 'nombre4', 'nombre2']
+  assert.deepEqual(kept, ['caption', 'Nouveau', 'aide', 'Label1', 'nombre1', 'nombre3', 'nombre4', 'nombre2']
     .map((name) => [name, true]));
   // Top to bottom, left to right: as a screen reader reads them.
   const order = await page.$$eval('#form > .control', (elements) => elements.map((element) => element.id));
