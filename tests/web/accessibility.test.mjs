@@ -5,6 +5,8 @@
 // the buttons, the series line, the box with its role, name, choices and the
 // sentence it stands in, and the judging message as an alert dialog.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { test } from 'node:test';
 import { messageOpen, openQuiz, putQuestion, settled, useBrowser } from './page.mjs';
 import { expressions, groupOf, layout, reading, sentences, titleOf } from './quiz.mjs';
@@ -204,3 +206,38 @@ test('wider spacing of lines, letters, words and paragraphs leaves every text wh
   }
   await done();
 });
+
+// axe-core, the accessibility checker, runs in the page on each state of the
+// window against the WCAG 2.2 A and AA rules it checks.
+const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+
+for (const [when, bringAbout] of [
+  ['at start', async () => {}],
+  ['a question of group 1, its list open', async (page) => {
+    await putQuestion(page, 2, 7);
+    await page.focus('#rep1-field');
+    await page.keyboard.press('F4');
+  }],
+  ['a question of group 3', async (page) => putQuestion(page, 11, 5)],
+  ['the judging message open', async (page) => {
+    await putQuestion(page, 1, 5);
+    await page.click('#valid');
+    await messageOpen(page);
+  }],
+]) {
+  test(`axe-core finds nothing against WCAG 2.2 AA: ${when}`, async () => {
+    const { page, done } = await openQuiz(context);
+    await bringAbout(page);
+    await page.evaluate(axeSource);
+    const violations = await page.evaluate(async () => {
+      const results = await axe.run(document, { runOnly: { type: 'tag',
+        values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa'] } });
+      return results.violations.map((violation) => ({ rule: violation.id,
+        where: violation.nodes.map((node) => node.target.join(' ')) }));
+    });
+    assert.deepEqual(violations, []);
+    await page.keyboard.press('Escape');
+    await settled(page);
+    await done();
+  });
+}
