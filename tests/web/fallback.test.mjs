@@ -29,6 +29,8 @@ const cases = [
     [/^ORMEL ne peut pas fonctionner dans ce navigateur : il lui faut WebAssembly\./, /Essayez avec un navigateur plus récent\.$/]],
   ['the program file not arriving', (page) => abort(page, /ormel\.wasm$/), null,
     [/le fichier ormel\.wasm n'est pas arrivé\./, /Vérifiez la connexion à Internet, puis rechargez la page\.$/]],
+  ['the styles not arriving', (page) => abort(page, /ormel\.css$/), null,
+    [/le fichier ormel\.css n'est pas arrivé\./, /Vérifiez la connexion à Internet, puis rechargez la page\.$/]],
   ['the program file not on the server', (page) => intercept(page, /ormel\.wasm$/,
     (request) => request.respond({ status: 404, contentType: 'text/plain', body: 'not found' })), null,
   [/le serveur n'a pas envoyé le fichier ormel\.wasm \(réponse 404\)\./, reloadOrTell]],
