@@ -5,6 +5,8 @@
 // the buttons, the series line, the box with its role, name, choices and the
 // sentence it stands in, and the judging message as an alert dialog.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { test } from 'node:test';
 import { messageOpen, openQuiz, putQuestion, settled, useBrowser } from './page.mjs';
 import { expressions, groupOf, layout, reading, sentences, titleOf } from './quiz.mjs';
@@ -20,18 +22,19 @@ async function readOut(page) {
       nodes.push(Object.fromEntries(Object.entries(node)
         .filter(([key]) => ['role', 'name', 'description', 'focused', 'modal', 'haspopup', 'expanded'].includes(key))));
     }
-    // A button or an entry is read by its name, not again by its text.
-    if (!['StaticText', 'button', 'option'].includes(node.role)) (node.children || []).forEach(walk);
+    // A button, an entry or a heading is read by its name, not again by its text.
+    if (!['StaticText', 'button', 'option', 'heading'].includes(node.role)) (node.children || []).forEach(walk);
   };
   walk(await page.accessibility.snapshot({ interestingOnly: false }));
   return nodes;
 }
 
-test('at start: the two buttons with what they do, the series line, the focus on « Nouvelle série »', async () => {
+test('at start: the window\'s heading, the two buttons with what they do, the series line, the focus on « Nouvelle série »', async () => {
   const { page, done } = await openQuiz(context);
   assert.deepEqual(await readOut(page), [
     { role: 'RootWebArea', name: layout.window.caption, focused: undefined },
     { role: 'main', name: layout.window.caption },
+    { role: 'heading', name: layout.window.caption },
     { role: 'button', name: reading('Nouveau').name, description: reading('Nouveau').description, focused: true },
     { role: 'button', name: reading('aide').name, description: reading('aide').description },
     { role: 'StaticText', name: reading('Label1').name },
@@ -76,3 +79,165 @@ test('the judging message is an alert dialog with the message, its OK focused, t
   await settled(page);
   await done();
 });
+
+// The tab order is the page's order, which Tab follows; the window's caption
+// is its heading, and takes no room in it.
+test('no control sets its own place in the tab order, and the window has its caption as heading', async () => {
+  const { page, done } = await openQuiz(context);
+  const tabIndices = () => page.$$eval('[tabindex]', (all) => all.map((element) => element.tabIndex)
+    .filter((index) => index > 0));
+  assert.deepEqual(await tabIndices(), []);
+  for (const kind of [1, 5, 9]) {
+    await putQuestion(page, kind, 3);
+    assert.deepEqual(await tabIndices(), []);
+  }
+  const headings = await page.$$eval('h1, h2, h3, h4, h5, h6', (all) => all.map((heading) => {
+    const box = heading.getBoundingClientRect();
+    return { level: heading.tagName, text: heading.textContent, inWindow: heading.parentElement.id === 'form',
+      room: box.width * box.height };
+  }));
+  assert.deepEqual(headings, [{ level: 'H1', text: layout.window.caption, inWindow: true, room: 1 }]);
+  await done();
+});
+
+// WCAG's relative luminance and contrast ratio of colours as CSS gives them.
+function luminance(color) {
+  const [r, g, b] = color.match(/[\d.]+/g).slice(0, 3).map((value) => {
+    const c = Number(value) / 255;
+    return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+  });
+  return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+}
+
+function contrast(a, b) {
+  const [dark, light] = [luminance(a), luminance(b)].sort((x, y) => x - y);
+  return (light + 0.05) / (dark + 0.05);
+}
+
+const colours = (text) => text.match(/rgba?\([^)]*\)/g) || [];
+
+// What the pupil sees of a control's edge, inside and focus ring.
+async function looks(page, selector) {
+  return page.$eval(selector, (element) => {
+    const style = getComputedStyle(element);
+    return { edge: style.borderTopColor, inside: `${style.backgroundColor} ${style.backgroundImage}`,
+      outline: style.outlineStyle === 'none' ? null : { colour: style.outlineColor, width: parseFloat(style.outlineWidth) },
+      shadow: style.boxShadow, window: getComputedStyle(document.documentElement).backgroundColor };
+  });
+}
+
+test('the edges of boxes and buttons, the highlighted entry and the focus stand out enough', async () => {
+  const { page, done } = await openQuiz(context);
+  await putQuestion(page, 1, 4);
+  const unfocused = {};
+  for (const selector of ['#rep1-field', '#valid', '#aide']) {
+    const look = await looks(page, selector);
+    unfocused[selector] = look;
+    // Transparent parts show the window behind.
+    const inside = colours(look.inside).filter((colour) => !/, 0\)$/.test(colour));
+    for (const behind of [look.window, ...inside]) {
+      assert.ok(contrast(look.edge, behind) >= 3, `${selector}: edge ${look.edge} on ${behind}`);
+    }
+  }
+  await page.focus('#rep1-field');
+  await page.keyboard.press('F4');
+  const entry = await page.$eval('#rep1 [aria-selected="true"]', (option) => {
+    const style = getComputedStyle(option);
+    return [style.color, style.backgroundColor];
+  });
+  assert.ok(contrast(...entry) >= 4.5, `highlighted entry ${entry}`);
+  await page.keyboard.press('Escape');
+  // Each control as Tab reaches it: a ring at least 2 pixels wide, changed by
+  // 3:1 from what it covers (the window around, or the control's inside).
+  for (const selector of ['#valid', '#aide', '#rep1-field']) {
+    await page.keyboard.press('Tab');
+    assert.equal(await page.evaluate(() => `#${document.activeElement.id}`), selector);
+    const look = await looks(page, selector);
+    const inset = look.shadow.match(/(rgba?\([^)]*\)) 0px 0px 0px ([\d.]+)px inset/);
+    const ring = look.outline ? { ...look.outline, over: [look.window] }
+      : { colour: inset?.[1], width: Number(inset?.[2] || 0), over: colours(unfocused[selector].inside) };
+    assert.ok(ring.width >= 2, `${selector}: focus ring ${ring.width} px`);
+    for (const behind of ring.over) {
+      assert.ok(contrast(ring.colour, behind) >= 3, `${selector}: focus ${ring.colour} on ${behind}`);
+    }
+  }
+  await done();
+});
+
+// The text spacing a reader may set (WCAG 2.2, 1.4.12) leaves every text of
+// the window whole: none runs out of its button or under another control.
+test('wider spacing of lines, letters, words and paragraphs leaves every text whole', async () => {
+  const { page, done } = await openQuiz(context);
+  await page.addStyleTag({ content: `* { line-height: 1.5 !important; letter-spacing: 0.12em !important;
+    word-spacing: 0.16em !important; } p { margin-bottom: 2em !important; }` });
+  // What runs out of its button or under another control, read in the page.
+  const faults = () => {
+    const shown = [...document.querySelectorAll('#form > .control')].filter((element) => element.getClientRects().length);
+    const overlap = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    // An empty label covers nothing.
+    const covering = shown.filter((element) => !element.classList.contains('label') || element.textContent.trim());
+    const found = [];
+    for (const element of shown) {
+      const own = element.getBoundingClientRect();
+      const texts = [];
+      const walker = document.createTreeWalker(element, NodeFilter.SHOW_TEXT);
+      while (walker.nextNode()) {
+        const range = document.createRange();
+        range.selectNodeContents(walker.currentNode);
+        texts.push(...[...range.getClientRects()].filter((rect) => rect.width > 0));
+      }
+      for (const text of texts) {
+        for (const other of covering) {
+          if (other !== element && overlap(text, other.getBoundingClientRect())) found.push(`${element.id} under ${other.id}`);
+        }
+        if (element.tagName === 'BUTTON' && (text.left < own.left || text.right > own.right || text.bottom > own.bottom)) {
+          found.push(`${element.id} out of its button`);
+        }
+      }
+    }
+    return [...new Set(found)];
+  };
+  for (const [when, bringAbout] of [['at start', null], ['group 1', 1], ['group 3', 11]]) {
+    if (bringAbout) await putQuestion(page, bringAbout, 7);
+    // The page fits its labels to the new spacing in the frame after the
+    // browser has laid it out; a fault left then shows in the assertion.
+    await page.waitForFunction(`(${faults})().length === 0`, { timeout: 5000 }).catch(() => {});
+    assert.deepEqual(await page.evaluate(faults), [], when);
+  }
+  await done();
+});
+
+// axe-core, the accessibility checker, runs in the page on each state of the
+// window against the WCAG 2.2 A and AA rules it checks.
+const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+
+for (const [when, bringAbout] of [
+  ['at start', async () => {}],
+  ['a question of group 1, its list open', async (page) => {
+    await putQuestion(page, 2, 7);
+    await page.focus('#rep1-field');
+    await page.keyboard.press('F4');
+  }],
+  ['a question of group 3', async (page) => putQuestion(page, 11, 5)],
+  ['the judging message open', async (page) => {
+    await putQuestion(page, 1, 5);
+    await page.click('#valid');
+    await messageOpen(page);
+  }],
+]) {
+  test(`axe-core finds nothing against WCAG 2.2 AA: ${when}`, async () => {
+    const { page, done } = await openQuiz(context);
+    await bringAbout(page);
+    await page.evaluate(axeSource);
+    const violations = await page.evaluate(async () => {
+      const results = await axe.run(document, { runOnly: { type: 'tag',
+        values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa'] } });
+      return results.violations.map((violation) => ({ rule: violation.id,
+        where: violation.nodes.map((node) => node.target.join(' ')) }));
+    });
+    assert.deepEqual(violations, []);
+    await page.keyboard.press('Escape');
+    await settled(page);
+    await done();
+  });
+}

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The ORMEL authors
 //
-// A browser without WebAssembly, or a program that does not arrive, gets a
-// plain French message instead of a blank page.
+// A browser without WebAssembly, a program that does not arrive, arrives
+// damaged or stops gets a plain French message that says what happened and
+// what to do, instead of a blank or frozen page.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from 'node:test';
-import { newPage, site, useBrowser } from './page.mjs';
+import { newPage, putQuestion, site, useBrowser } from './page.mjs';
 
 const context = useBrowser();
 
@@ -16,16 +17,32 @@ async function fallbackShown(page) {
   return page.evaluate(() => ({
     message: document.getElementById('fallback').textContent,
     formHidden: document.getElementById('form').hidden,
+    boxHidden: document.getElementById('message').hidden,
   }));
 }
 
+// Each case: how the page is broken before it opens, and once the program
+// runs, and what the message says happened and says to do.
+const reloadOrTell = /Rechargez la page ; si cela recommence, prévenez la personne qui s'occupe du site\.$/;
 const cases = [
-  ['no WebAssembly in the browser', (page) => page.evaluateOnNewDocument(() => { delete window.WebAssembly; }),
-    /il lui faut WebAssembly/],
-  ['the program file missing', (page) => abort(page, /ormel\.wasm$/), /n'a pas pu se charger/],
+  ['no WebAssembly in the browser', (page) => page.evaluateOnNewDocument(() => { delete window.WebAssembly; }), null,
+    [/^ORMEL ne peut pas fonctionner dans ce navigateur : il lui faut WebAssembly\./, /Essayez avec un navigateur plus récent\.$/]],
+  ['the program file not arriving', (page) => abort(page, /ormel\.wasm$/), null,
+    [/le fichier ormel\.wasm n'est pas arrivé\./, /Vérifiez la connexion à Internet, puis rechargez la page\.$/]],
+  ['the styles not arriving', (page) => abort(page, /ormel\.css$/), null,
+    [/le fichier ormel\.css n'est pas arrivé\./, /Vérifiez la connexion à Internet, puis rechargez la page\.$/]],
+  ['the program file not on the server', (page) => intercept(page, /ormel\.wasm$/,
+    (request) => request.respond({ status: 404, contentType: 'text/plain', body: 'not found' })), null,
+  [/le serveur n'a pas envoyé le fichier ormel\.wasm \(réponse 404\)\./, reloadOrTell]],
   ['the program file damaged', (page) => intercept(page, /ormel\.wasm$/,
-    (request) => request.respond({ status: 200, contentType: 'application/wasm', body: 'pas du code' })),
-  /n'a pas pu se charger/],
+    (request) => request.respond({ status: 200, contentType: 'application/wasm', body: 'pas du code' })), null,
+  [/le fichier ormel\.wasm est arrivé abîmé/, reloadOrTell]],
+  // The test build's hook puts up a question of no kind, whose judging
+  // stops the program.
+  ['the program stopping', null, async (page) => {
+    await putQuestion(page, 0, 1);
+    await page.click('#valid');
+  }, [/^ORMEL s'est arrêté sur une erreur : la série en cours est perdue\./, reloadOrTell]],
 ];
 
 async function intercept(page, pattern, answer) {
@@ -35,15 +52,19 @@ async function intercept(page, pattern, answer) {
 
 const abort = (page, pattern) => intercept(page, pattern, (request) => request.abort());
 
-for (const [name, breakIt, expected] of cases) {
-  test(`${name}: a French message says so`, async () => {
+for (const [name, breakIt, breakRunning, expected] of cases) {
+  test(`${name}: a French message says what happened and what to do`, async () => {
     const page = await newPage(context);
     // The failure is wanted here: the errors it may put in the console too.
-    await breakIt(page);
+    if (breakIt) await breakIt(page);
     await page.goto(context.server.url);
+    if (breakRunning) {
+      await page.waitForFunction(() => !document.getElementById('form').hasAttribute('aria-busy'), { timeout: 20000 });
+      await breakRunning(page);
+    }
     const shown = await fallbackShown(page);
-    assert.match(shown.message, expected);
-    assert.equal(shown.formHidden, true);
+    for (const part of expected) assert.match(shown.message, part);
+    assert.deepEqual([shown.formHidden, shown.boxHidden], [true, true]);
     await page.browserContext().close();
   });
 }

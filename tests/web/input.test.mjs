@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { openQuiz, putQuestion, useBrowser, windowState } from './page.mjs';
-import { clickAndRead, setField, typeInto } from './pupil.mjs';
+import { chooseFromList, clickAndRead, pasteInto, setField, typeInto } from './pupil.mjs';
 import { boxOf, correction, expressions, messages } from './quiz.mjs';
 
 const context = useBrowser();
@@ -51,4 +51,24 @@ test('the expression typed key by key, exactly, is right; with another case or a
     assert.deepEqual(await clickAndRead(page, 'valid'), [expected]);
     await done();
   }
+});
+
+test('8 Mi characters pasted: the box keeps what it holds, shows it, and « Valider » judges it', async () => {
+  const { page, done } = await openQuiz(context);
+  await putQuestion(page, 2, 7);
+  const pasted = `${expressions[2]} `.repeat(1 << 19).slice(0, 8 << 20);
+  await pasteInto(page, 'rep1', pasted);
+  const field = await page.$eval('#rep1-field', (input) => ({ length: input.value.length, holds: input.maxLength,
+    start: input.value.slice(0, 100), end: input.value.slice(-100) }));
+  // It holds more than any expression, and the paste fills it.
+  assert.ok(field.holds >= Math.max(...expressions.slice(1).map((text) => text.length)));
+  assert.equal(field.length, field.holds);
+  assert.deepEqual([field.start, field.end], [pasted.slice(0, 100), pasted.slice(field.holds - 100, field.holds)]);
+  const state = await windowState(page);
+  assert.deepEqual(await clickAndRead(page, 'valid'), [correction(2, state.captions)]);
+  // The program goes on with the next question.
+  await putQuestion(page, 2, 7);
+  await chooseFromList(page, 'rep1', 1);
+  assert.deepEqual(await clickAndRead(page, 'valid'), [messages.right]);
+  await done();
 });

@@ -55,6 +55,19 @@ export async function openQuiz(context,
   } };
 }
 
+// Holds the program's code back, as a slow network would, until release() is
+// called: the page shows its window at start meanwhile.
+export async function holdProgram(page) {
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  await page.setRequestInterception(true);
+  page.on('request', (request) => {
+    if (request.url().endsWith('/ormel.wasm')) held.then(() => request.continue());
+    else request.continue();
+  });
+  return release;
+}
+
 // What the pupil sees of the window's controls.
 export async function windowState(page) {
   return page.evaluate((names) => {

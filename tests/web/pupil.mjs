@@ -74,3 +74,13 @@ export async function setField(page, box, text) {
     field.dispatchEvent(new InputEvent('input', { bubbles: true, inputType: 'insertFromPaste' }));
   }, box, text);
 }
+
+// Pastes into the field of a box from the clipboard, with Ctrl+V.
+export async function pasteInto(page, box, text) {
+  await page.browserContext().overridePermissions(new URL(page.url()).origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+  await page.focus(`#${box}-field`);
+  await page.evaluate((value) => navigator.clipboard.writeText(value), text);
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyV', { commands: ['paste'] });
+  await page.keyboard.up('Control');
+}

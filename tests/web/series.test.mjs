@@ -5,7 +5,7 @@
 // and the two help texts.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { openQuiz, putQuestion, seed, useBrowser, windowState } from './page.mjs';
+import { openQuiz, putQuestion, seed, settled, useBrowser, windowState } from './page.mjs';
 import { chooseFromList, clickAndRead, setField } from './pupil.mjs';
 import { answers, boxOf, captionsOf, correction, expressions, kindShown, messages } from './quiz.mjs';
 
@@ -131,3 +131,38 @@ test('help before, during and after a series', async () => {
   assert.deepEqual(await clickAndRead(page, 'aide'), [messages.helpWaiting]);
   await done();
 });
+
+// A script's click() on a hidden control, as a browser extension or a page
+// tool may send: a hidden control takes no click, and the program runs on.
+for (const [when, bringAbout, help] of [
+  ['at start', async () => {}, messages.helpWaiting],
+  ['during a series', async (page) => {
+    await seed(page, 3);
+    await clickAndRead(page, 'Nouveau');
+  }, messages.helpDuring],
+  ['after a series', async (page) => {
+    await seed(page, 3);
+    await clickAndRead(page, 'Nouveau');
+    await playSeries(page, () => false);
+  }, messages.helpWaiting],
+]) {
+  test(`${when}, a script's click on each hidden control does nothing`, async () => {
+    const { page, done } = await openQuiz(context);
+    await bringAbout(page);
+    const before = await windowState(page);
+    const hidden = Object.keys(before.visible).filter((name) => !before.visible[name]);
+    assert.ok(hidden.length > 0);
+    for (const name of hidden) {
+      await page.evaluate((id) => {
+        const element = document.getElementById(id);
+        element.click();
+        element.querySelector('input')?.click();
+      }, name);
+      await settled(page);
+      assert.deepEqual(await windowState(page), before, name);
+    }
+    // The program answers a click on a control shown.
+    assert.deepEqual(await clickAndRead(page, 'aide'), [help]);
+    await done();
+  });
+}

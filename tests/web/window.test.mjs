@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { watchConsole } from './browser.mjs';
-import { messageOpen, newPage, openQuiz, settled, useBrowser, windowState } from './page.mjs';
+import { holdProgram, messageOpen, newPage, openQuiz, settled, useBrowser, windowState } from './page.mjs';
 import { controlLayout, expressions, layout, messages } from './quiz.mjs';
 
 const context = useBrowser();
@@ -159,19 +159,13 @@ test('a denser screen or the browser\'s zoom keeps the layout in CSS pixels', as
   await done();
 });
 
-test('the window shows before the program has started, and a click then waits for it', async () => {
+test('the window shows before the program has started, and a click then shows at once and waits for it', async () => {
   const page = await newPage(context);
   const errors = watchConsole(page);
   await page.setViewport({ width: layout.window.clientWidth, height: layout.window.clientHeight });
   // The program's code is held back until the window at start has been
   // looked at and clicked.
-  let release;
-  const held = new Promise((resolve) => { release = resolve; });
-  await page.setRequestInterception(true);
-  page.on('request', (request) => {
-    if (request.url().endsWith('/ormel.wasm')) held.then(() => request.continue());
-    else request.continue();
-  });
+  const release = await holdProgram(page);
   await page.goto(context.server.url, { waitUntil: 'domcontentloaded' });
   await page.waitForSelector('#Nouveau');
   const before = await page.evaluate(() => ({
@@ -183,7 +177,19 @@ test('the window shows before the program has started, and a click then waits fo
     controls: ['Label1', 'Nouveau', 'aide', 'nombre1', 'nombre2', 'nombre3', 'nombre4'] });
   const places = {};
   for (const name of before.controls) places[name] = await geometry(page, name);
+  const look = () => page.evaluate(() => {
+    const style = (id) => getComputedStyle(document.getElementById(id));
+    return { button: style('aide').backgroundImage, pointer: style('aide').cursor, window: style('form').cursor };
+  });
+  const untouched = await look();
   await page.click('#aide');
+  // The click is seen at once: « Aide » stays pressed and the pointer busy
+  // while the program is on its way.
+  await page.waitForFunction(() => getComputedStyle(document.getElementById('form')).cursor === 'progress');
+  const waiting = await look();
+  assert.notEqual(waiting.button, untouched.button);
+  assert.deepEqual([waiting.pointer, waiting.window], ['progress', 'progress']);
+  assert.equal(await page.evaluate(() => document.getElementById('form').getAttribute('aria-busy')), 'true');
 
   release();
   await page.waitForFunction(() => !document.getElementById('form').hasAttribute('aria-busy'));
@@ -194,6 +200,8 @@ test('the window shows before the program has started, and a click then waits fo
   await page.keyboard.press('Enter');
   await settled(page);
   assert.equal((await windowState(page)).focus, 'aide');
+  // The button and the pointer look as before the click.
+  assert.deepEqual(await look(), untouched);
   assert.deepEqual(errors, []);
   await page.browserContext().close();
 });
@@ -202,13 +210,7 @@ test('the program takes the window at start as its own, and puts its other contr
   const page = await newPage(context);
   const errors = watchConsole(page);
   await page.setViewport({ width: 602, height: 374 });
-  let release;
-  const held = new Promise((resolve) => { release = resolve; });
-  await page.setRequestInterception(true);
-  page.on('request', (request) => {
-    if (request.url().endsWith('/ormel.wasm')) held.then(() => request.continue());
-    else request.continue();
-  });
+  const release = await holdProgram(page);
   await page.goto(context.server.url, { waitUntil: 'domcontentloaded' });
   await page.waitForSelector('#Nouveau');
   await page.evaluate(() => { window.atStart = [...document.getElementById('form').children]; });
@@ -217,7 +219,7 @@ test('the program takes the window at start as its own, and puts its other contr
   await page.waitForFunction(() => !document.getElementById('form').hasAttribute('aria-busy'));
   const kept = await page.evaluate(() => window.atStart.map((element) => [element.id,
     document.getElementById(element.id) === element]));
-  assert.deepEqual(kept, ['Nouveau', 'aide', 'Label1', 'nombre1', 'nombre3', 'nombre4', 'nombre2']
+  assert.deepEqual(kept, ['caption', 'Nouveau', 'aide', 'Label1', 'nombre1', 'nombre3', 'nombre4', 'nombre2']
     .map((name) => [name, true]));
   // Top to bottom, left to right: as a screen reader reads them.
   const order = await page.$$eval('#form > .control', (elements) => elements.map((element) => element.id));

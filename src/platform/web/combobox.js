@@ -43,6 +43,12 @@ class ComboBox {
     this.field.setAttribute('aria-autocomplete', 'inline');
     this.field.setAttribute('aria-expanded', 'false');
     this.field.setAttribute('aria-controls', name + '-list');
+    // The field holds at most as many characters as the desktop's box does
+    // (Qt's line edit: 32767); a longer paste is cut there, in the field,
+    // where the pupil sees it. Every answer that can be right is a few words
+    // long, and the program's memory is fixed: without this bound, a few
+    // million pasted characters copied into it would stop the program.
+    this.field.maxLength = ComboBox.maxLength;
 
     // The arrow opens the list with the mouse; the keyboard has F4 and
     // Alt+Down, so the arrow is no tab stop.
@@ -107,8 +113,10 @@ class ComboBox {
     this.list.setAttribute('aria-label', label);
   }
 
+  // A script may have put more into the field than it takes: the program
+  // gets what the field would hold.
   get text() {
-    return this.field.value;
+    return this.field.value.slice(0, ComboBox.maxLength);
   }
 
   // Replaces the field's content; no entry stays chosen. The list stays.
@@ -136,6 +144,7 @@ class ComboBox {
     const grewAtEnd = value.length > this.typed.length
       && this.field.selectionStart === value.length && this.field.selectionEnd === value.length;
     this.typed = value;
+    if (value.length > ComboBox.maxLength) return;
     // An input method composing a letter has not typed it yet.
     if (!grewAtEnd || event.isComposing) return;
     const end = this.complete(value);
@@ -206,6 +215,9 @@ class ComboBox {
     this.field.setSelectionRange(this.field.value.length, this.field.value.length);
   }
 }
+
+// What a field holds at most: see the constructor.
+ComboBox.maxLength = 32767;
 
 function clamp(value, low, high) {
   return Math.min(Math.max(value, low), high);

@@ -44,6 +44,10 @@ const ormelPage = {
     this.fitWindow();
     // Tab goes round the window's controls, from the last back to the first,
     // as in the desktop window; the browser's own keys still leave the page.
+    // The controls stand in the page in reading order, which the build
+    // checks is also the desktop's tab order, begun at another control
+    // (prerender.cpp): Tab follows the page, and going round the end gives
+    // the desktop's round.
     this.form.addEventListener('keydown', (event) => {
       if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey) return;
       const shown = this.tabStops().filter((control) => !control.element.hidden);
@@ -81,7 +85,6 @@ const ormelPage = {
     if (kind === 'combobox') {
       control = new ComboBox(name, (typed) => this.completion(number, typed));
       control.text = layout.text;
-      control.field.tabIndex = tabOrder + 1;
     } else {
       const tag = kind === 'button' ? 'BUTTON' : 'SPAN';
       const shown = document.getElementById(name);
@@ -91,6 +94,7 @@ const ormelPage = {
     }
     Object.assign(control, { kind, number, tabOrder, readingPlace: layout.readingPlace });
     this.controls.push(control);
+    if (kind === 'label' && layout.wordWrap) this.keepLines(control.element, layout.width, layout.height);
     if (!control.adopted) {
       const element = control.element;
       element.classList.add('control', kind);
@@ -114,14 +118,36 @@ const ormelPage = {
     return number;
   },
 
+  // A wrapping label keeps to as many lines as its layout's height holds: a
+  // reader's wider spacing of lines, letters and words (a style sheet of
+  // their own, WCAG's text spacing) widens it to the right, within the
+  // window, rather than let its last line slip under the box below it.
+  keepLines(element, width, height) {
+    const lines = Math.max(1, Math.round(height / parseFloat(getComputedStyle(element).lineHeight)));
+    const linesNow = () => {
+      const range = document.createRange();
+      range.selectNodeContents(element);
+      return new Set([...range.getClientRects()].map((rect) => Math.round(rect.top))).size;
+    };
+    const fit = () => {
+      let wider = width;
+      element.style.width = `${wider}px`;
+      const room = this.form.clientWidth - element.offsetLeft;
+      while (linesNow() > lines && wider < room) {
+        wider = Math.min(wider + 8, room);
+        element.style.width = `${wider}px`;
+      }
+    };
+    // In the next frame: a change of size within the observer's own turn
+    // would be put off by the browser with an error.
+    new ResizeObserver(() => requestAnimationFrame(fit)).observe(element);
+  },
+
   buildElement(layout) {
     const element = document.createElement(layout.kind === 'button' ? 'button' : 'span');
     element.id = layout.name;
     element.textContent = layout.text;
-    if (layout.kind === 'button') {
-      element.type = 'button';
-      element.tabIndex = layout.tabOrder + 1;
-    }
+    if (layout.kind === 'button') element.type = 'button';
     return element;
   },
 
@@ -175,9 +201,10 @@ const ormelPage = {
     this.focusControl(this.controls[control]);
   },
 
+  // The controls that take the focus, in the page's order.
   tabStops() {
     return this.controls.filter((control) => control.kind !== 'label')
-      .sort((a, b) => a.tabOrder - b.tabOrder);
+      .sort((a, b) => a.readingPlace - b.readingPlace);
   },
 
   // The browser scrolls a control that takes the focus into view, which
@@ -222,7 +249,7 @@ const ormelPage = {
   // The program's window takes the place of the one shown at start: the
   // elements it built go in among those it took, in reading order, which is
   // also the order the build wrote them in. The page then reads the window
-  // top to bottom, left to right, whatever the tab order.
+  // top to bottom, left to right, and Tab follows the same order.
   show() {
     const inOrder = [...this.controls].sort((a, b) => a.readingPlace - b.readingPlace);
     let next = null;
@@ -233,13 +260,18 @@ const ormelPage = {
     this.form.removeAttribute('aria-busy');
     // A click that came before the program takes effect now, once the
     // program has finished starting. The first one only: it may open a
-    // message box, which takes no click behind it.
+    // message box, which takes no click behind it. Its button, shown
+    // pressed meanwhile (index.html), is released as the click runs.
     const waiting = window.ormelWaiting;
     window.ormelWaiting = null;
     if (waiting && waiting.clicks.length > 0) {
       setTimeout(() => {
         const button = document.getElementById(waiting.clicks[0]);
-        if (button) button.click();
+        this.form.classList.remove('waiting');
+        if (button) {
+          button.classList.remove('pressed');
+          button.click();
+        }
       });
     }
   },

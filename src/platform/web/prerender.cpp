@@ -60,7 +60,7 @@ void writeControl(std::ostream &out, const platform::ControlLayout &control, boo
     out << '<' << tag << " id=\"" << id << "\" class=\"control "
               << (button ? "button" : control.wordWrap ? "label wrap" : "label") << "\"";
     if (button)
-        out << " type=\"button\" tabindex=\"" << control.tabOrder + 1 << "\"";
+        out << " type=\"button\"";
     if (focused)
         out << " autofocus";
     if (!control.accessibleName.empty())
@@ -75,6 +75,21 @@ void writeControl(std::ostream &out, const platform::ControlLayout &control, boo
     out << "</" << tag << ">\n";
 }
 
+// Whether the tab stops, in reading order, come in tab order, begun at any
+// of them: the page has no tab order of its own beyond the order of its
+// elements, and goes round from its last control to its first (page.js).
+bool readingOrderTabs(const platform::FormLayout &layout, const std::vector<std::size_t> &order)
+{
+    std::vector<int> tabs;
+    for (const std::size_t index : order) {
+        const platform::ControlLayout &control = layout.controls[index];
+        if (control.kind != platform::ControlClass::Label && control.tabOrder >= 0)
+            tabs.push_back(control.tabOrder);
+    }
+    std::rotate(tabs.begin(), std::min_element(tabs.begin(), tabs.end()), tabs.end());
+    return std::is_sorted(tabs.begin(), tabs.end());
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -83,16 +98,7 @@ int main(int argc, char *argv[])
         std::cerr << "usage: ormel_prerender window.html\n";
         return 2;
     }
-    std::ofstream out(argv[1]);
     const platform::FormLayout &layout = TForm1::layout;
-    out << "<main id=\"form\" aria-label=\"" << escaped(layout.caption) << "\" aria-busy=\"true\" style=\"width: "
-              << layout.clientWidth << "px; height: " << layout.clientHeight << "px; " << font(layout.font) << "\">\n";
-    // The first control shown in tab order has the focus, as in the program.
-    int first = -1;
-    for (const platform::ControlLayout &control : layout.controls) {
-        if (control.visible && control.tabOrder >= 0 && (first < 0 || control.tabOrder < first))
-            first = control.tabOrder;
-    }
     // In reading order, as the program puts its own elements.
     std::vector<std::size_t> order(layout.controls.size());
     for (std::size_t i = 0; i < order.size(); ++i)
@@ -100,6 +106,22 @@ int main(int argc, char *argv[])
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         return platform::web::readingPlace(layout, a) < platform::web::readingPlace(layout, b);
     });
+    if (!readingOrderTabs(layout, order)) {
+        std::cerr << "ormel_prerender: the window's tab order does not follow its reading order\n";
+        return 1;
+    }
+    std::ofstream out(argv[1]);
+    out << "<main id=\"form\" aria-label=\"" << escaped(layout.caption) << "\" aria-busy=\"true\" style=\"width: "
+              << layout.clientWidth << "px; height: " << layout.clientHeight << "px; " << font(layout.font) << "\">\n";
+    // The window's caption is its heading, for a screen reader only: the
+    // browser shows it as the page's title.
+    out << "<h1 id=\"caption\">" << escaped(layout.caption) << "</h1>\n";
+    // The first control shown in tab order has the focus, as in the program.
+    int first = -1;
+    for (const platform::ControlLayout &control : layout.controls) {
+        if (control.visible && control.tabOrder >= 0 && (first < 0 || control.tabOrder < first))
+            first = control.tabOrder;
+    }
     for (const std::size_t index : order) {
         const platform::ControlLayout &control = layout.controls[index];
         // Only what shows; the boxes, all hidden at start, come with the program.

@@ -44,7 +44,7 @@ function(replace_once placeholder replacement)
     set(html "${html}" PARENT_SCOPE)
 endfunction()
 replace_once("<main id=\"form\" aria-label=\"ORMEL\"></main>\n" "${window}")
-replace_once("<script src=\"ormel.js\" onerror=\"ormelFailed('load')\"></script>" "<script>${code}</script>")
+replace_once("<script src=\"ormel.js\" onerror=\"ormelFailed('network', 'ormel.js')\"></script>" "<script>${code}</script>")
 file(WRITE ${SITE}/index.html "${html}")
 
 # The service worker keeps every file of the site; its version changes with
