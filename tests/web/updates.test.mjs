@@ -28,12 +28,17 @@ const started = () => !document.getElementById('form').hasAttribute('aria-busy')
   && document.getElementById('Nouveau') !== null;
 
 // One pupil's browser (its HTTP cache, service worker and kept files) and
-// the school's server, for one case. open() opens the quiz as the pupil
-// does, in a new tab, and gives the tab once the program has started.
-async function school(caching) {
+// the school's server, for the case t, both gone at its end. open() opens
+// the quiz as the pupil does, in a new tab, and gives the tab once the
+// program has started.
+async function school(t, caching) {
   const server = await deployServer(builds);
   server.state.caching = caching;
   const context = await browser.createBrowserContext();
+  t.after(async () => {
+    await context.close();
+    server.close();
+  });
   const errors = [];
   return {
     errors: () => errors.flat(),
@@ -50,10 +55,6 @@ async function school(caching) {
       await page.goto(server.url + path, { waitUntil: 'load' });
       await page.waitForFunction(started, { timeout: 20000 });
       return page;
-    },
-    async close() {
-      await context.close();
-      server.close();
     },
   };
 }
@@ -95,6 +96,10 @@ async function keeps(page, build) {
   assert.deepEqual(kept, expected, `the files of build ${build} kept`);
 }
 
+// Whether the service worker keeps build's version, and only that one.
+const keptVersion = (page, build) => page.evaluate(async (wanted) => (await caches.keys())
+  .filter((name) => name.startsWith('ormel-')).join() === wanted, workerList(builds[build]).version);
+
 // Asks the server for a new version at once, as the browser does at each
 // opening, and waits until that attempt has ended, well or not.
 async function lookForUpdate(page) {
@@ -114,8 +119,8 @@ async function lookForUpdate(page) {
 }
 
 for (const caching of ['last-modified', 'no-cache', 'html-no-cache']) {
-  test(`${caching}: a new version reaches the pupil by the second opening, whole`, async () => {
-    const pupil = await school(caching);
+  test(`${caching}: a new version reaches the pupil by the second opening, whole`, async (t) => {
+    const pupil = await school(t, caching);
     let page = await pupil.open();
     assert.equal(await buildOf(page), 'A');
     await keeps(page, 'a');
@@ -132,7 +137,6 @@ for (const caching of ['last-modified', 'no-cache', 'html-no-cache']) {
     assert.equal(await buildOf(page), 'B');
     await plays(page);
     assert.deepEqual(pupil.errors(), [], 'errors in the console');
-    await pupil.close();
   });
 }
 
@@ -146,8 +150,8 @@ const faults = [
 ];
 
 for (const [name, breakIt] of faults) {
-  test(`${name}: the old version stays whole until the new one is all there`, async () => {
-    const pupil = await school('last-modified');
+  test(`${name}: the old version stays whole until the new one is all there`, async (t) => {
+    const pupil = await school(t, 'last-modified');
     let page = await pupil.open();
     await keeps(page, 'a');
     await page.close();
@@ -163,19 +167,22 @@ for (const [name, breakIt] of faults) {
     await plays(page);
     await page.close();
 
+    // A failed attempt still under way when the deploy is mended takes in
+    // the page's ask for a new version (the browser runs one at a time):
+    // the ask after it brings the new version.
     pupil.server.deploy('b');
     page = await pupil.open();
+    for (let ask = 1; ask <= 3 && !(await keptVersion(page, 'b')); ++ask) await lookForUpdate(page);
     await keeps(page, 'b');
     await page.close();
     page = await pupil.open();
     assert.equal(await buildOf(page), 'B');
     await plays(page);
-    await pupil.close();
   });
 }
 
-test('a server that sends /index.html to / : both addresses open, online and offline', async () => {
-  const pupil = await school('no-cache');
+test('a server that sends /index.html to / : both addresses open, online and offline', async (t) => {
+  const pupil = await school(t, 'no-cache');
   pupil.server.state.redirect = true;
   let page = await pupil.open('index.html');
   await keeps(page, 'a');
@@ -189,11 +196,10 @@ test('a server that sends /index.html to / : both addresses open, online and off
     }
   }
   assert.deepEqual(pupil.errors(), [], 'errors in the console');
-  await pupil.close();
 });
 
-test('a start that fails on the kept files reloads once from the server, and says so', async () => {
-  const pupil = await school('no-cache');
+test('a start that fails on the kept files reloads once from the server, and says so', async (t) => {
+  const pupil = await school(t, 'no-cache');
   let page = await pupil.open();
   await keeps(page, 'a');
   // The kept program file damaged on the pupil's device.
@@ -224,11 +230,10 @@ test('a start that fails on the kept files reloads once from the server, and say
   await plays(page);
   // The service worker is back, with the files whole.
   await keeps(page, 'a');
-  await pupil.close();
 });
 
-test('a page left open takes a new version at its next « Nouvelle série »', async () => {
-  const pupil = await school('no-cache');
+test('a page left open takes a new version at its next « Nouvelle série »', async (t) => {
+  const pupil = await school(t, 'no-cache');
   const page = await pupil.open();
   await keeps(page, 'a');
   pupil.server.deploy('b');
@@ -243,5 +248,4 @@ test('a page left open takes a new version at its next « Nouvelle série »', a
   assert.equal(await buildOf(page), 'B');
   assert.equal(await page.evaluate(() => location.hash), '');
   assert.deepEqual(pupil.errors(), [], 'errors in the console');
-  await pupil.close();
 });

@@ -98,10 +98,11 @@ var Module = {
 if (typeof WebAssembly !== 'object') ormelFailed('wasm');
 
 // The service worker keeps the site's files (sw.js). Without it the page
-// works as well, online only. A new version, once the service worker has
-// it, takes over at the next « Nouvelle série »: the page reloads and
-// starts the series in it. Each « Nouvelle série » asks the server whether
-// there is one, so that a page left open for days learns of it too.
+// works as well, online only. Each opening and each « Nouvelle série » asks
+// the server whether there is a new version (the browser's own checks come
+// when it sees fit), so that a page left open for days learns of it too. A
+// new version, once the service worker has it, takes over at the next
+// « Nouvelle série »: the page reloads and starts the series in it.
 if ('serviceWorker' in navigator) {
   var ormelUpdated = false;
   var ormelKept = navigator.serviceWorker.controller;
@@ -109,6 +110,10 @@ if ('serviceWorker' in navigator) {
     if (ormelKept) ormelUpdated = true;
     ormelKept = navigator.serviceWorker.controller;
   });
+  var ormelLookForUpdate = function () {
+    navigator.serviceWorker.getRegistration()
+      .then(function (registration) { return registration && registration.update(); })['catch'](function () {});
+  };
   document.addEventListener('click', function (event) {
     if (event.target.id !== 'Nouveau' || ormelWaiting) return;
     if (ormelUpdated) {
@@ -117,8 +122,7 @@ if ('serviceWorker' in navigator) {
       location.reload();
       return;
     }
-    navigator.serviceWorker.getRegistration()
-      .then(function (registration) { return registration && registration.update(); })['catch'](function () {});
+    ormelLookForUpdate();
   }, true);
   if (location.hash === '#nouvelle') {
     ormelWaiting.clicks.push('Nouveau');
@@ -126,6 +130,6 @@ if ('serviceWorker' in navigator) {
   }
   window.addEventListener('load', function () {
     // A server that refuses it leaves the page online only.
-    navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' })['catch'](function () {});
+    navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' }).then(ormelLookForUpdate, function () {});
   });
 }

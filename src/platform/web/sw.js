@@ -64,9 +64,10 @@ self.addEventListener('activate', (event) => {
 });
 
 // The site's files from the cache, anything else from the network as usual.
+// (Looked up by the cache's name: opening it would make it anew, empty, once
+// a newer version has dropped it.)
 self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET') return;
-  event.respondWith(caches.open(version)
-    .then((cache) => cache.match(event.request, { ignoreSearch: true }))
+  event.respondWith(caches.match(event.request, { cacheName: version, ignoreSearch: true })
     .then((kept) => kept || fetch(event.request)));
 });
