@@ -73,12 +73,22 @@ async function plays(page) {
 // byte for byte, and nothing else.
 async function keeps(page, build) {
   const { version, files } = workerList(builds[build]);
+  // The kept files are looked at only while the service worker is at rest.
   await page.waitForFunction(async (wanted) => {
-    const names = (await caches.keys()).filter((name) => name.startsWith('ormel-'));
     const registration = await navigator.serviceWorker.getRegistration();
-    return names.length === 1 && names[0] === wanted && registration?.active?.state === 'activated'
-      && !registration.installing && !registration.waiting && navigator.serviceWorker.controller !== null;
-  }, { timeout: 30000, polling: 100 }, version);
+    if (registration?.active?.state !== 'activated' || registration.installing || registration.waiting
+      || navigator.serviceWorker.controller === null) return false;
+    const names = (await caches.keys()).filter((name) => name.startsWith('ormel-'));
+    return names.length === 1 && names[0] === wanted;
+  }, { timeout: 30000, polling: 200 }, version).catch(async (error) => {
+    const seen = await page.evaluate(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      return { caches: await caches.keys(), installing: registration?.installing?.state,
+        waiting: registration?.waiting?.state, active: registration?.active?.state,
+        controller: navigator.serviceWorker.controller?.state };
+    });
+    throw new Error(`${error.message}: not build ${build} (${version}) alone: ${JSON.stringify(seen)}`);
+  });
   const kept = await page.evaluate(async () => {
     const hashes = {};
     for (const name of await caches.keys()) {

@@ -55,12 +55,13 @@ self.addEventListener('install', (event) => {
 });
 
 // The new version replaces the old one in every open page; each page takes
-// it up at its next « Nouvelle série » (start.js).
+// it up at its next « Nouvelle série » (start.js). A first version takes
+// the page that installed it; a later one has the open pages already.
 self.addEventListener('activate', (event) => {
-  event.waitUntil(caches.keys()
-    .then((names) => Promise.all(names.filter((name) => name.startsWith('ormel-') && name !== version)
-      .map((name) => caches.delete(name))))
-    .then(() => self.clients.claim()));
+  event.waitUntil(caches.keys().then((names) => {
+    const old = names.filter((name) => name.startsWith('ormel-') && name !== version);
+    return old.length > 0 ? Promise.all(old.map((name) => caches.delete(name))) : self.clients.claim();
+  }));
 });
 
 // The site's files from the cache, anything else from the network as usual.
