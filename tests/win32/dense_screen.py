@@ -13,7 +13,7 @@ import subprocess
 import sys
 
 import quiz
-from desktop import Keyboard, Probe, environment_ok, wine
+from desktop import Keyboard, Probe, environment_ok, wine, wine_output
 
 failures = []
 
@@ -25,8 +25,8 @@ def check(condition, what):
 
 
 def set_density(dpi):
-    subprocess.run(["wine", "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
-                    "/d", str(dpi), "/f"], check=True, capture_output=True)
+    wine_output("wine", "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
+                "/d", str(dpi), "/f")
     # A new Wine session reads it.
     subprocess.run(["wineserver", "-k"], check=False)
     subprocess.run(["wineserver", "-w"], check=False)

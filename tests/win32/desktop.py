@@ -10,6 +10,7 @@
 import json
 import os
 import subprocess
+import tempfile
 
 from Xlib import X, XK, display
 from Xlib.ext import xtest
@@ -17,6 +18,19 @@ from Xlib.ext import xtest
 
 def wine(*arguments, **options):
     return subprocess.Popen(["wine", *arguments], **options)
+
+
+def wine_output(*command, check=True):
+    """Runs a Wine command (wine, winepath) to its end and returns what it
+    printed. The output goes through a file, not a pipe: the command that
+    starts a Wine session starts Wine's own services too, which keep its
+    pipes open long after it has ended, and a reader would wait for them."""
+    with tempfile.TemporaryFile() as output:
+        result = subprocess.run(list(command), stdin=subprocess.DEVNULL, stdout=output,
+                                stderr=subprocess.DEVNULL, check=check)
+        output.seek(0)
+        text = output.read().decode("utf-8", "replace")
+    return text if result.returncode == 0 else None
 
 
 class Probe:

@@ -10,11 +10,10 @@
 # Usage: install.py INSTALLER PROBE_EXE, on an X server, with WINEPREFIX set.
 import os
 import struct
-import subprocess
 import sys
 import time
 
-from desktop import Keyboard, Probe, environment_ok, wine
+from desktop import Keyboard, Probe, environment_ok, wine, wine_output
 
 HANG_SECONDS = 60
 UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\ORMEL"
@@ -54,14 +53,11 @@ def files_of_the_user(prefix):
 
 
 def registry(key):
-    result = subprocess.run(["wine", "reg", "query", key, "/s"], capture_output=True, text=True,
-                            encoding="utf-8", errors="replace")
-    return result.stdout if result.returncode == 0 else None
+    return wine_output("wine", "reg", "query", key, "/s", check=False)
 
 
 def unix_path(windows_path):
-    return subprocess.run(["winepath", "--unix", windows_path], capture_output=True, text=True,
-                          check=True).stdout.strip()
+    return wine_output("winepath", "--unix", windows_path).strip()
 
 
 def shortcut_target(path):

@@ -12,12 +12,11 @@ import difflib
 import os
 import shutil
 import stat
-import subprocess
 import sys
 import tempfile
 import time
 
-from desktop import Keyboard, Probe, environment_ok, wine
+from desktop import Keyboard, Probe, environment_ok, wine, wine_output
 
 failures = []
 
@@ -43,9 +42,8 @@ def registry():
     texts = []
     for root in ("HKCU", "HKLM"):
         with tempfile.NamedTemporaryFile(suffix=".reg") as exported:
-            subprocess.run(["wine", "reg", "export", root, subprocess.run(
-                ["winepath", "--windows", exported.name], capture_output=True, text=True).stdout.strip(), "/y"],
-                capture_output=True, check=True)
+            wine_output("wine", "reg", "export", root,
+                        wine_output("winepath", "--windows", exported.name).strip(), "/y")
             texts.append(open(exported.name, "rb").read())
     return texts
 
