@@ -8,7 +8,7 @@
 //   server sends them, for ORMEL's page and for a floor page (floor.html: the
 //   same controls, texts, styles and fonts, no program), side by side and
 //   alternating, each load in a fresh browser context with an empty cache;
-// - the bytes of ORMEL's own code, its script (in index.html) and
+// - the bytes of ORMEL's own code, its scripts (start.js, ormel.js) and
 //   ormel.wasm, compressed;
 // - the time of one answer in the page: the click on « Valider » until the
 //   message box is open, plus its closing until the next question is shown;
@@ -234,13 +234,9 @@ try {
   console.log(`Time until the program has started (a click acts at once): ORMEL ${started.toFixed(1)} ms, ratio to the floor ${ratio(started, clickable.floor)}`);
   console.log(`Bytes transferred until then (gzip, headers included): ORMEL ${bytes.ormel}, floor ${bytes.floor}, ratio ${ratio(bytes.ormel, bytes.floor)}`);
 
-  // The program's script stands in the page, between its own script tags.
-  const page = readFileSync(join(site, 'index.html'), 'utf8');
-  const script = [...page.matchAll(/<script>([\s\S]*?)<\/script>/g)].map((m) => m[1])
-    .reduce((longest, s) => (s.length > longest.length ? s : longest), '');
-  const code = [Buffer.from(script), readFileSync(join(site, 'ormel.wasm'))];
+  const code = ['start.js', 'ormel.js', 'ormel.wasm'].map((file) => readFileSync(join(site, file)));
   const sum = (f) => code.reduce((total, data) => total + f(data).length, 0);
-  console.log(`ORMEL's own code (its script in index.html + ormel.wasm): ${sum((d) => d)} bytes, gzip ${sum((d) => gzipSync(d, { level: 9 }))}, brotli ${sum((d) => brotliCompressSync(d))}`);
+  console.log(`ORMEL's own code (start.js + ormel.js + ormel.wasm): ${sum((d) => d)} bytes, gzip ${sum((d) => gzipSync(d, { level: 9 }))}, brotli ${sum((d) => brotliCompressSync(d))}`);
 
   const times = await answerTimes();
   const part = (i) => median(times.parts.map((p) => p[i])).toFixed(3);

@@ -5,7 +5,7 @@
 // the program with: its program is linked without them, the test build's
 // with them, and nothing else differs. Read from each program's code
 // (ormel.wasm), whose exports the build names with a letter or two, through
-// the names the page's script gives them.
+// the names the program's script (ormel.js) gives them.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
@@ -19,9 +19,9 @@ const hooks = ['ormel_put_question', 'ormel_set_random_seed'];
 // program's code.
 function exportedFunctions(site) {
   const code = new WebAssembly.Module(readFileSync(join(site, 'ormel.wasm')));
-  const page = readFileSync(join(site, 'index.html'), 'utf8');
+  const script = readFileSync(join(site, 'ormel.js'), 'utf8');
   const names = new Map();
-  for (const [, name, exported] of page.matchAll(/Module\["_?(\w+)"\]\s*=\s*Module\["asm"\]\["(\w+)"\]/g)) {
+  for (const [, name, exported] of script.matchAll(/Module\["_?(\w+)"\]\s*=\s*Module\["asm"\]\["(\w+)"\]/g)) {
     names.set(exported, name);
   }
   return WebAssembly.Module.exports(code).filter((entry) => entry.kind === 'function')
@@ -35,7 +35,9 @@ test('the site that pupils get exports none of the tests\' hooks', () => {
     assert.ok(functions.includes(name), `${name} in ${functions}`);
   }
   for (const hook of hooks) assert.equal(functions.includes(hook), false, `${hook} exported`);
-  assert.equal(readFileSync(join(shipped, 'index.html'), 'utf8').includes('ormel_put_question'), false);
+  for (const file of ['index.html', 'start.js', 'ormel.js']) {
+    assert.equal(readFileSync(join(shipped, file), 'utf8').includes('ormel_put_question'), false, file);
+  }
 });
 
 test('the test build exports the hooks, and otherwise the same functions', () => {

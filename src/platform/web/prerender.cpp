@@ -5,10 +5,12 @@
 // page to show before the program has started: the pupil sees the window at
 // once, and a click on it waits for the program. The program then takes
 // these elements as its own (page.js), so each is written exactly as the page
-// would build it. A build tool, run on the build machine; not part of the
-// program.
+// would build it. Where each one stands and its font go into a stylesheet
+// of their own, which the site adds to the page's: the page has no style of
+// its own, so that a strict Content-Security-Policy lets it through. A build
+// tool, run on the build machine; not part of the program.
 //
-//   ormel_prerender window.html
+//   ormel_prerender window.html window.css
 #include "readingorder.h"
 
 #include "quiz/jeu.h"
@@ -39,13 +41,14 @@ std::string escaped(std::string_view text)
     return result;
 }
 
+// The font's family is the layout's own, a plain name.
 std::string font(const platform::Font &font)
 {
-    return "font-family: &quot;" + escaped(font.family) + "&quot;; font-size: " + std::to_string(font.pixelHeight)
+    return "font-family: \"" + std::string(font.family) + "\"; font-size: " + std::to_string(font.pixelHeight)
         + "px; font-weight: " + (font.bold ? "bold" : "normal") + "; font-style: " + (font.italic ? "italic" : "normal");
 }
 
-void writeControl(std::ostream &out, const platform::ControlLayout &control, bool focused)
+void writeControl(std::ostream &out, std::ostream &css, const platform::ControlLayout &control, bool focused)
 {
     const bool button = control.kind == platform::ControlClass::Button;
     std::string style = "left: " + std::to_string(control.left) + "px; top: " + std::to_string(control.top) + "px";
@@ -67,7 +70,8 @@ void writeControl(std::ostream &out, const platform::ControlLayout &control, boo
         out << " aria-label=\"" << escaped(control.accessibleName) << "\"";
     if (!control.accessibleDescription.empty())
         out << " aria-describedby=\"" << id << "-description\"";
-    out << " style=\"" << style << "\">" << escaped(control.text);
+    out << '>' << escaped(control.text);
+    css << '#' << control.name << " { " << style << "; }\n";
     // What a screen reader says of the control besides its name.
     if (!control.accessibleDescription.empty())
         out << "<span id=\"" << id << "-description\" hidden>" << escaped(control.accessibleDescription)
@@ -94,8 +98,8 @@ bool readingOrderTabs(const platform::FormLayout &layout, const std::vector<std:
 
 int main(int argc, char *argv[])
 {
-    if (argc != 2) {
-        std::cerr << "usage: ormel_prerender window.html\n";
+    if (argc != 3) {
+        std::cerr << "usage: ormel_prerender window.html window.css\n";
         return 2;
     }
     const platform::FormLayout &layout = TForm1::layout;
@@ -111,8 +115,10 @@ int main(int argc, char *argv[])
         return 1;
     }
     std::ofstream out(argv[1]);
-    out << "<main id=\"form\" aria-label=\"" << escaped(layout.caption) << "\" aria-busy=\"true\" style=\"width: "
-              << layout.clientWidth << "px; height: " << layout.clientHeight << "px; " << font(layout.font) << "\">\n";
+    std::ofstream css(argv[2]);
+    out << "<main id=\"form\" aria-label=\"" << escaped(layout.caption) << "\" aria-busy=\"true\">\n";
+    css << "#form { width: " << layout.clientWidth << "px; height: " << layout.clientHeight << "px; "
+        << font(layout.font) << "; }\n";
     // The window's caption is its heading, for a screen reader only: the
     // browser shows it as the page's title.
     out << "<h1 id=\"caption\">" << escaped(layout.caption) << "</h1>\n";
@@ -126,12 +132,13 @@ int main(int argc, char *argv[])
         const platform::ControlLayout &control = layout.controls[index];
         // Only what shows; the boxes, all hidden at start, come with the program.
         if (control.visible && control.kind != platform::ControlClass::ComboBox)
-            writeControl(out, control, control.tabOrder >= 0 && control.tabOrder == first);
+            writeControl(out, css, control, control.tabOrder >= 0 && control.tabOrder == first);
     }
     out << "</main>\n";
     out.close();
-    if (!out) {
-        std::cerr << "ormel_prerender: cannot write " << argv[1] << "\n";
+    css.close();
+    if (!out || !css) {
+        std::cerr << "ormel_prerender: cannot write " << argv[1] << " or " << argv[2] << "\n";
         return 1;
     }
     return 0;

@@ -1,0 +1,64 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The ORMEL authors
+#
+# Writes ormel.html from a site folder: the whole page in one file, with its
+# scripts, the program's code, the styles, fonts and icon in it, to be opened
+# from a disk or a USB stick with no web server (file://). It has no service
+# worker: the file is on the device already.
+#
+#   cmake -DSITE=folder -DOUTPUT=ormel.html -P single.cmake
+
+function(data_url file type result)
+    execute_process(COMMAND base64 -w0 ${file} OUTPUT_VARIABLE encoded RESULT_VARIABLE failed)
+    if(failed)
+        message(FATAL_ERROR "base64 cannot read ${file}")
+    endif()
+    set(${result} "data:${type};base64,${encoded}" PARENT_SCOPE)
+endfunction()
+
+# text in place of placeholder in the variable named, which must hold it once.
+function(replace_once variable placeholder text)
+    string(FIND "${${variable}}" "${placeholder}" first)
+    string(FIND "${${variable}}" "${placeholder}" last REVERSE)
+    if(first EQUAL -1 OR NOT first EQUAL last)
+        message(FATAL_ERROR "no single place for ${placeholder}")
+    endif()
+    string(REPLACE "${placeholder}" "${text}" result "${${variable}}")
+    set(${variable} "${result}" PARENT_SCOPE)
+endfunction()
+
+file(READ ${SITE}/index.html html)
+file(READ ${SITE}/start.js start)
+file(READ ${SITE}/ormel.js program)
+file(READ ${SITE}/ormel.css styles)
+foreach(part start program styles)
+    string(TOLOWER "${${part}}" lower)
+    string(FIND "${lower}" "</s" closing)
+    if(NOT closing EQUAL -1)
+        message(FATAL_ERROR "the page's ${part} holds </s: it cannot go into the page")
+    endif()
+endforeach()
+
+# The program's code comes from the page itself.
+data_url(${SITE}/ormel.wasm application/wasm code)
+replace_once(start "fetch('ormel.wasm'" "fetch('${code}'")
+
+file(GLOB fonts RELATIVE ${SITE} ${SITE}/fonts/*.woff2)
+foreach(font IN LISTS fonts)
+    data_url(${SITE}/${font} font/woff2 url)
+    replace_once(styles "url(\"${font}\")" "url(\"${url}\")")
+    # The fonts are in the page: nothing to fetch ahead.
+    string(REPLACE "<link rel=\"preload\" href=\"${font}\" as=\"font\" type=\"font/woff2\" crossorigin>\n" ""
+           html "${html}")
+endforeach()
+data_url(${SITE}/icons/ormel.svg image/svg+xml icon)
+replace_once(html "<link rel=\"icon\" href=\"icons/ormel.svg\"" "<link rel=\"icon\" href=\"${icon}\"")
+
+# No app to install from a file, and nothing to fetch.
+replace_once(html "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n" "")
+replace_once(html "<link rel=\"apple-touch-icon\" href=\"icons/ormel-256.png\">\n" "")
+replace_once(html "<link rel=\"preload\" href=\"ormel.js\" as=\"script\">\n" "")
+replace_once(html "<script src=\"start.js\"></script>" "<script>\n${start}</script>")
+replace_once(html "<link rel=\"stylesheet\" href=\"ormel.css\">" "<style>\n${styles}</style>")
+replace_once(html "<script src=\"ormel.js\"></script>" "<script>\n${program}</script>")
+file(WRITE ${OUTPUT} "${html}")

@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The ORMEL authors
+
+// The page's start, read before anything else: the program's code starts to
+// download at once, a click before the program has started waits for it, a
+// start that fails says why in plain French, and the service worker keeps
+// the site for offline use and brings each new version. (Plain old
+// JavaScript, so that a browser too old for WebAssembly still shows why.)
+
+// The program's code downloads and compiles while the page and its fonts
+// load: this script comes before the stylesheet, which a script waits for.
+function ormelFetchCode() {
+  return fetch('ormel.wasm', { credentials: 'same-origin' })
+    .then(function (response) { return response.ok ? response : Promise.reject(response.status); });
+}
+function ormelCompileCode() {
+  return ormelFetchCode()
+    .then(function (response) { return response.arrayBuffer(); })
+    .then(function (bytes) { return WebAssembly.compile(bytes); });
+}
+// The browser compiles the code as it arrives, away from the page's own
+// work; a server that does not send it as application/wasm has it compiled
+// once it is all there.
+var ormelCode = typeof WebAssembly !== 'object' ? null
+  : WebAssembly.compileStreaming ? WebAssembly.compileStreaming(ormelFetchCode())['catch'](ormelCompileCode)
+  : ormelCompileCode();
+if (ormelCode) ormelCode['catch'](function () {});
+
+// Runs once the page has been read, at once if it has.
+function ormelWhenRead(work) {
+  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', work);
+  else work();
+}
+
+// Until the program has started, a click on the window's buttons waits for
+// it (the page shows the window at start, written into it by the build). The
+// first one, which the program will take, shows at once that it was taken:
+// its button stays pressed and the pointer busy until then (page.js).
+var ormelWaiting = { clicks: [] };
+document.addEventListener('click', function (event) {
+  var form = document.getElementById('form');
+  var button = event.target.closest ? event.target.closest('button') : null;
+  if (!ormelWaiting || !button || !form || button.parentNode !== form) return;
+  if (ormelWaiting.clicks.length === 0) {
+    button.classList.add('pressed');
+    form.classList.add('waiting');
+  }
+  ormelWaiting.clicks.push(button.id);
+});
+
+// Says in plain French what happened and what to do, in place of the window,
+// rather than leaving the page blank or still: no WebAssembly in this
+// browser; a file of the page did not arrive, the server answered without it
+// (detail: the HTTP status), or it came damaged; or the program stopped. The
+// first failure is the cause: what follows from it keeps quiet. A start that
+// fails on the files kept by the service worker drops them, once, and the
+// page reloads from the server: it then runs on the server's.
+function ormelFailed(why, file, detail) {
+  ormelWhenRead(function () {
+    var message = document.getElementById('fallback');
+    if (!message.hidden) return;
+    var say = function (words) {
+      message.textContent = words;
+      message.hidden = false;
+      document.getElementById('form').hidden = true;
+      document.getElementById('message').hidden = true;
+      document.getElementById('message-backdrop').hidden = true;
+    };
+    var again = " Rechargez la page ; si cela recommence, prévenez la personne qui s'occupe du site.";
+    var text = {
+      wasm: "ORMEL ne peut pas fonctionner dans ce navigateur : il lui faut WebAssembly. Essayez avec un navigateur plus récent.",
+      network: "ORMEL n'a pas pu se charger : le fichier " + file + " n'est pas arrivé. Vérifiez la connexion à Internet, puis rechargez la page.",
+      server: "ORMEL n'a pas pu se charger : le serveur n'a pas envoyé le fichier " + file + " (réponse " + detail + ")." + again,
+      damaged: "ORMEL n'a pas pu démarrer : le fichier " + file + " est arrivé abîmé, ou ne va pas avec cette page." + again,
+      stopped: "ORMEL s'est arrêté sur une erreur : la série en cours est perdue." + again
+    }[why];
+    var started = document.getElementById('form').getAttribute('aria-busy') === null;
+    if (why === 'wasm' || started || !('serviceWorker' in navigator) || !navigator.serviceWorker.controller) {
+      say(text);
+      return;
+    }
+    say("ORMEL n'a pas pu démarrer avec les fichiers gardés sur cet appareil : la page se recharge depuis le serveur.");
+    // Only with the server there: offline, the kept files are all there is.
+    fetch('sw.js', { cache: 'no-store' })
+      .then(function (response) { return response.ok ? ormelForget() : Promise.reject(response.status); })
+      .then(function () { location.reload(); }, function () { say(text); });
+  });
+}
+
+// Drops the service worker and the files it kept.
+function ormelForget() {
+  return navigator.serviceWorker.getRegistration()
+    .then(function (registration) { return registration && registration.unregister(); })
+    .then(function () { return caches.keys(); })
+    .then(function (names) {
+      return Promise.all(names.filter(function (name) { return name.indexOf('ormel-') === 0; })
+        .map(function (name) { return caches['delete'](name); }));
+    });
+}
+
+// A file of the page that did not arrive: the program's script at once;
+// the styles, which the window falls apart without, once the page has
+// loaded (the program may still be starting meanwhile).
+var ormelStylesMissing = false;
+window.addEventListener('error', function (event) {
+  var target = event.target;
+  if (target && target.tagName === 'SCRIPT') ormelFailed('network', 'ormel.js');
+  if (target && target.rel === 'stylesheet') ormelStylesMissing = true;
+}, true);
+window.addEventListener('load', function () {
+  if (ormelStylesMissing) ormelFailed('network', 'ormel.css');
+});
+
+var Module = {
+  onAbort: function () { ormelFailed('stopped'); },
+  // Starts the program once its code is there; a failure ends in the message.
+  // The code is small: making its instance at once, rather than through
+  // WebAssembly.instantiate, spares a turn of the page's busy thread.
+  instantiateWasm: function (imports, receive) {
+    ormelCode
+      .then(function (code) { return new WebAssembly.Instance(code, imports); })
+      .then(function (instance) { receive(instance); }, function (error) {
+        // fetch() fails with a TypeError when nothing came; ormelFetchCode
+        // gives the status of an answer without the file.
+        ormelFailed(typeof error === 'number' ? 'server' : error instanceof TypeError ? 'network' : 'damaged',
+          'ormel.wasm', error);
+      });
+    return {};
+  }
+};
+if (typeof WebAssembly !== 'object') ormelFailed('wasm');
+
+// The service worker keeps the site's files (sw.js). Without it the page
+// works as well, online only. Each opening and each « Nouvelle série » asks
+// the server whether there is a new version (the browser's own checks come
+// when it sees fit), so that a page left open for days learns of it too. A
+// new version, once the service worker has it, takes over at the next
+// « Nouvelle série »: the page reloads and starts the series in it.
+if ('serviceWorker' in navigator) {
+  var ormelUpdated = false;
+  var ormelKept = navigator.serviceWorker.controller;
+  navigator.serviceWorker.addEventListener('controllerchange', function () {
+    if (ormelKept) ormelUpdated = true;
+    ormelKept = navigator.serviceWorker.controller;
+  });
+  var ormelLookForUpdate = function () {
+    navigator.serviceWorker.getRegistration()
+      .then(function (registration) { return registration && registration.update(); })['catch'](function () {});
+  };
+  document.addEventListener('click', function (event) {
+    if (event.target.id !== 'Nouveau' || ormelWaiting) return;
+    if (ormelUpdated) {
+      event.stopImmediatePropagation();
+      history.replaceState(null, '', '#nouvelle');
+      location.reload();
+      return;
+    }
+    ormelLookForUpdate();
+  }, true);
+  if (location.hash === '#nouvelle') {
+    ormelWaiting.clicks.push('Nouveau');
+    history.replaceState(null, '', location.pathname + location.search);
+  }
+  window.addEventListener('load', function () {
+    // A server that refuses it leaves the page online only.
+    navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' }).then(ormelLookForUpdate, function () {});
+  });
+}

@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The ORMEL authors
+//
+// A school's web server through the site's versions: two builds of the site
+// (copies of the test site, each with its own marker in the page and its own
+// program file, the service worker's list made again for each), served with
+// the caching headers of ordinary static servers, swapped as a deploy does,
+// with the faults of real deploys and filters on the way.
+import { createHash } from 'node:crypto';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { tmpdir } from 'node:os';
+import { extname, join, normalize, sep } from 'node:path';
+
+const types = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.woff2': 'font/woff2',
+  '.png': 'image/png',
+  '.svg': 'image/svg+xml',
+  '.webmanifest': 'application/manifest+json',
+  '.txt': 'text/plain; charset=utf-8',
+};
+
+const sha256 = (bytes) => createHash('sha256').update(bytes).digest('hex');
+
+// The files and SHA-256 that a build's service worker keeps, and its version.
+export function workerList(folder) {
+  const worker = readFileSync(join(folder, 'sw.js'), 'utf8');
+  const files = Object.fromEntries([...worker.matchAll(/^ {2}'([^']+)': '([0-9a-f]{64})',$/gm)].map((m) => [m[1], m[2]]));
+  return { version: /const version = '([^']+)'/.exec(worker)[1], files };
+}
+
+// A copy of the site marked with name: the page says it in a meta element,
+// the program's code carries it in a custom section that WebAssembly skips.
+function markedCopy(site, folder, name) {
+  cpSync(site, folder, { recursive: true });
+  const page = join(folder, 'index.html');
+  writeFileSync(page, readFileSync(page, 'utf8')
+    .replace('<meta charset="utf-8">', `<meta charset="utf-8">\n<meta name="ormel-build" content="${name}">`));
+  const label = Buffer.from('ormel-build');
+  const section = Buffer.concat([Buffer.from([0, label.length + 1 + name.length, label.length]), label, Buffer.from(name)]);
+  const code = join(folder, 'ormel.wasm');
+  writeFileSync(code, Buffer.concat([readFileSync(code), section]));
+
+  const workerFile = join(folder, 'sw.js');
+  let worker = readFileSync(workerFile, 'utf8');
+  for (const file of ['index.html', 'ormel.wasm']) {
+    worker = worker.replace(new RegExp(`^( {2}'${file.replace('.', '\\.')}': ')[0-9a-f]{64}`, 'm'),
+      `$1${sha256(readFileSync(join(folder, file)))}`);
+  }
+  worker = worker.replace(/const version = '[^']+'/, `const version = 'ormel-${sha256(worker).slice(0, 16)}'`);
+  writeFileSync(workerFile, worker);
+  return folder;
+}
+
+// Two builds, a and b, of the site, in a folder of their own.
+export function makeBuilds(site) {
+  const root = mkdtempSync(join(tmpdir(), 'ormel-deploy-'));
+  return {
+    a: markedCopy(site, join(root, 'a'), 'A'),
+    b: markedCopy(site, join(root, 'b'), 'B'),
+    remove: () => rmSync(root, { recursive: true, force: true }),
+  };
+}
+
+// What a server says of caching, by name:
+//   last-modified   only Last-Modified, as `python3 -m http.server` does: the
+//                   browser keeps each file as long as it sees fit;
+//   no-cache        every file asked again each time (Cache-Control: no-cache);
+//   html-no-cache   the page asked again each time, the rest kept for a year.
+const caching = {
+  'last-modified': () => ({}),
+  'no-cache': () => ({ 'cache-control': 'no-cache' }),
+  'html-no-cache': (type) => ({ 'cache-control': type.startsWith('text/html') ? 'no-cache' : 'max-age=31536000' }),
+};
+
+// Serves the builds. state says what the server has: which build (`build`),
+// files of another build in it (`files`: name to build, a deploy half
+// copied), faults (`faults`: name to 'truncated' or 'html', a filter's page
+// answered in its place), whether /index.html is sent to / (`redirect`),
+// whether the server is there at all (`down`), the headers (`caching`, and
+// `headers` sent with every answer).
+export async function deployServer(builds) {
+  // Each build's files are older than the next one's; the first, a year old,
+  // is one a browser may keep for weeks without asking.
+  const modified = { a: new Date(Date.now() - 365 * 86400e3), b: new Date() };
+  for (const date of Object.values(modified)) date.setMilliseconds(0);
+  const state = { build: 'a', files: {}, faults: {}, redirect: false, down: false, caching: 'no-cache', headers: {} };
+  const server = createServer((request, response) => {
+    if (state.down) {
+      request.socket.destroy();
+      return;
+    }
+    const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
+    if (state.redirect && path === '/index.html') {
+      response.writeHead(301, { location: '/' }).end();
+      return;
+    }
+    const name = path === '/' ? 'index.html' : path.slice(1);
+    const build = state.files[name] || state.build;
+    const file = join(builds[build], name);
+    if (!file.startsWith(builds[build] + sep)) {
+      response.writeHead(403).end();
+      return;
+    }
+    let body;
+    try {
+      body = readFileSync(file);
+    } catch {
+      response.writeHead(404, { 'content-type': 'text/plain' }).end('not found');
+      return;
+    }
+    let type = types[extname(file)] || 'application/octet-stream';
+    if (state.faults[name] === 'truncated') body = body.subarray(0, body.length >> 1);
+    if (state.faults[name] === 'html') {
+      body = Buffer.from('<!DOCTYPE html><html><body><p>Ce site est bloqué par le filtre.</p></body></html>');
+      type = 'text/html; charset=utf-8';
+    }
+    const lastModified = modified[build];
+    const headers = { ...state.headers, 'content-type': type, 'last-modified': lastModified.toUTCString(),
+      ...caching[state.caching](type) };
+    const since = Date.parse(request.headers['if-modified-since'] || '');
+    if (!Number.isNaN(since) && since >= lastModified.getTime() && !state.faults[name]) {
+      response.writeHead(304, headers).end();
+      return;
+    }
+    response.writeHead(200, { ...headers, 'content-length': body.length }).end(body);
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return {
+    state,
+    url: `http://127.0.0.1:${server.address().port}/`,
+    // A build deployed whole, and the server there.
+    deploy(build) {
+      Object.assign(state, { build, files: {}, faults: {}, down: false });
+    },
+    close() {
+      server.close();
+      server.closeAllConnections();
+    },
+  };
+}

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The ORMEL authors
+//
+// The page in one file (ormel.html) plays when opened from the disk, with no
+// web server, and asks for nothing outside itself.
+import assert from 'node:assert/strict';
+import { resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { test } from 'node:test';
+import { launch, watchConsole } from './browser.mjs';
+import { windowState } from './page.mjs';
+import { chooseFromList, clickAndRead } from './pupil.mjs';
+import { boxOf, expressions, kindShown, messages } from './quiz.mjs';
+
+const single = resolve(process.env.ORMEL_SINGLE_PAGE || new URL('../../build-web/ormel.html', import.meta.url).pathname);
+
+test('ormel.html opened from the disk plays a series, by itself', async () => {
+  const browser = await launch();
+  const page = await browser.newPage();
+  const errors = watchConsole(page);
+  const elsewhere = [];
+  page.on('request', (request) => /^(file|data):/.test(request.url()) || elsewhere.push(request.url()));
+  await page.goto(pathToFileURL(single).href, { waitUntil: 'load' });
+  await page.waitForFunction(() => !document.getElementById('form').hasAttribute('aria-busy')
+    && document.getElementById('Nouveau'), { timeout: 20000 });
+  await page.evaluate(() => document.fonts.ready);
+  assert.deepEqual(await clickAndRead(page, 'Nouveau'), []);
+  const said = [];
+  for (let question = 1; question <= 10; ++question) {
+    const kind = kindShown(await windowState(page));
+    await chooseFromList(page, boxOf(kind), (kind - 1) % 4);
+    const heard = await clickAndRead(page, 'valid');
+    assert.equal(heard[0], messages.right, `question ${question}, ${expressions[kind]}`);
+    said.push(...heard.slice(1));
+  }
+  assert.deepEqual(said, [messages.score(10)]);
+  // The window's fonts come with the page.
+  const fonts = await page.evaluate(() => [...document.fonts].filter((font) => font.family.includes('Times New Roman'))
+    .map((font) => font.status));
+  assert.ok(fonts.length > 0 && fonts.every((status) => status === 'loaded'), `fonts ${fonts}`);
+  assert.deepEqual(elsewhere, [], 'requests outside the file');
+  assert.deepEqual(errors, [], 'errors in the console');
+  await browser.close();
+});

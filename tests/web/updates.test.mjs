@@ -1,0 +1,261 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The ORMEL authors
+//
+// A new version of the site reaches the pupil whatever the school's server
+// says of caching, never mixed with the old one, never from a damaged or
+// foreign file; a start that fails under the service worker mends itself,
+// and a page left open takes the new version at its next « Nouvelle série ».
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { launch, watchConsole } from './browser.mjs';
+import { deployServer, makeBuilds, workerList } from './deploy.mjs';
+import { site } from './page.mjs';
+import { clickAndRead } from './pupil.mjs';
+import { messages } from './quiz.mjs';
+
+let builds;
+let browser;
+before(async () => {
+  builds = makeBuilds(site());
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  builds?.remove();
+});
+
+const started = () => !document.getElementById('form').hasAttribute('aria-busy')
+  && document.getElementById('Nouveau') !== null;
+
+// One pupil's browser (its HTTP cache, service worker and kept files) and
+// the school's server, for the case t, both gone at its end. open() opens
+// the quiz as the pupil does, in a new tab, and gives the tab once the
+// program has started.
+async function school(t, caching) {
+  const server = await deployServer(builds);
+  server.state.caching = caching;
+  const context = await browser.createBrowserContext();
+  t.after(async () => {
+    await context.close();
+    server.close();
+  });
+  const errors = [];
+  return {
+    errors: () => errors.flat(),
+    server,
+    // A new tab, its console watched.
+    async tab() {
+      const page = await context.newPage();
+      const seen = watchConsole(page);
+      errors.push(seen);
+      return page;
+    },
+    async open(path = '') {
+      const page = await this.tab();
+      await page.goto(server.url + path, { waitUntil: 'load' });
+      await page.waitForFunction(started, { timeout: 20000 });
+      return page;
+    },
+  };
+}
+
+const buildOf = (page) => page.evaluate(() => document.querySelector('meta[name="ormel-build"]').content);
+
+// The page answers as the quiz does.
+async function plays(page) {
+  assert.deepEqual(await clickAndRead(page, 'aide'), [messages.helpWaiting]);
+  assert.deepEqual(await clickAndRead(page, 'Nouveau'), []);
+  assert.equal(await page.evaluate(() => !document.getElementById('valid').hidden), true);
+}
+
+// Waits until the service worker of build (a or b) is the one at work and
+// has nothing else under way, then checks that it keeps that build's files,
+// byte for byte, and nothing else.
+async function keeps(page, build) {
+  const { version, files } = workerList(builds[build]);
+  // The kept files are looked at only while the service worker is at rest.
+  await page.waitForFunction(async (wanted) => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    if (registration?.active?.state !== 'activated' || registration.installing || registration.waiting
+      || navigator.serviceWorker.controller === null) return false;
+    const names = (await caches.keys()).filter((name) => name.startsWith('ormel-'));
+    return names.length === 1 && names[0] === wanted;
+  }, { timeout: 30000, polling: 200 }, version).catch(async (error) => {
+    const seen = await page.evaluate(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      return { caches: await caches.keys(), installing: registration?.installing?.state,
+        waiting: registration?.waiting?.state, active: registration?.active?.state,
+        controller: navigator.serviceWorker.controller?.state };
+    });
+    throw new Error(`${error.message}: not build ${build} (${version}) alone: ${JSON.stringify(seen)}`);
+  });
+  const kept = await page.evaluate(async () => {
+    const hashes = {};
+    for (const name of await caches.keys()) {
+      const cache = await caches.open(name);
+      for (const request of await cache.keys()) {
+        const digest = await crypto.subtle.digest('SHA-256', await (await cache.match(request)).arrayBuffer());
+        hashes[`${name} ${new URL(request.url).pathname}`] = Array.from(new Uint8Array(digest),
+          (byte) => byte.toString(16).padStart(2, '0')).join('');
+      }
+    }
+    return hashes;
+  });
+  const expected = { [`${version} /`]: files['index.html'] };
+  for (const [file, hash] of Object.entries(files)) expected[`${version} /${file}`] = hash;
+  assert.deepEqual(kept, expected, `the files of build ${build} kept`);
+}
+
+// Whether the service worker keeps build's version, and only that one.
+const keptVersion = (page, build) => page.evaluate(async (wanted) => (await caches.keys())
+  .filter((name) => name.startsWith('ormel-')).join() === wanted, workerList(builds[build]).version);
+
+// Asks the server for a new version at once, as the browser does at each
+// opening, and waits until that attempt has ended, well or not.
+async function lookForUpdate(page) {
+  await page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    await registration.update().catch(() => {});
+    const worker = registration.installing;
+    if (!worker) return;
+    await new Promise((resolve) => {
+      const ended = () => ['installed', 'activated', 'redundant'].includes(worker.state) && resolve();
+      worker.addEventListener('statechange', ended);
+      ended();
+    });
+  });
+  await page.waitForFunction(async () => !(await navigator.serviceWorker.getRegistration()).installing,
+    { timeout: 30000, polling: 100 });
+}
+
+for (const caching of ['last-modified', 'no-cache', 'html-no-cache']) {
+  test(`${caching}: a new version reaches the pupil by the second opening, whole`, async (t) => {
+    const pupil = await school(t, caching);
+    let page = await pupil.open();
+    assert.equal(await buildOf(page), 'A');
+    await keeps(page, 'a');
+    await page.close();
+
+    pupil.server.deploy('b');
+    // The first opening after the deploy may show either version, whole.
+    page = await pupil.open();
+    assert.match(await buildOf(page), /^[AB]$/);
+    await keeps(page, 'b');
+    await page.close();
+
+    page = await pupil.open();
+    assert.equal(await buildOf(page), 'B');
+    await plays(page);
+    assert.deepEqual(pupil.errors(), [], 'errors in the console');
+  });
+}
+
+// A deploy that went wrong: what the server has of the new version.
+const faults = [
+  ['the new program file cut short', (state) => Object.assign(state, { build: 'b', faults: { 'ormel.wasm': 'truncated' } })],
+  ["a filter's page answered for the program file", (state) => Object.assign(state, { build: 'b', faults: { 'ormel.wasm': 'html' } })],
+  ['a deploy half copied, the service worker first', (state) => Object.assign(state, { build: 'a', files: { 'sw.js': 'b' } })],
+  ['a deploy half copied, the service worker last', (state) => Object.assign(state, { build: 'b', files: { 'sw.js': 'a' } })],
+  ['a deploy half copied, the program file last', (state) => Object.assign(state, { build: 'b', files: { 'ormel.wasm': 'a' } })],
+];
+
+for (const [name, breakIt] of faults) {
+  test(`${name}: the old version stays whole until the new one is all there`, async (t) => {
+    const pupil = await school(t, 'last-modified');
+    let page = await pupil.open();
+    await keeps(page, 'a');
+    await page.close();
+
+    breakIt(pupil.server.state);
+    page = await pupil.open();
+    assert.equal(await buildOf(page), 'A');
+    await lookForUpdate(page);
+    await keeps(page, 'a');
+    await page.close();
+    page = await pupil.open();
+    assert.equal(await buildOf(page), 'A');
+    await plays(page);
+    await page.close();
+
+    // A failed attempt still under way when the deploy is mended takes in
+    // the page's ask for a new version (the browser runs one at a time):
+    // the ask after it brings the new version.
+    pupil.server.deploy('b');
+    page = await pupil.open();
+    for (let ask = 1; ask <= 3 && !(await keptVersion(page, 'b')); ++ask) await lookForUpdate(page);
+    await keeps(page, 'b');
+    await page.close();
+    page = await pupil.open();
+    assert.equal(await buildOf(page), 'B');
+    await plays(page);
+  });
+}
+
+test('a server that sends /index.html to / : both addresses open, online and offline', async (t) => {
+  const pupil = await school(t, 'no-cache');
+  pupil.server.state.redirect = true;
+  let page = await pupil.open('index.html');
+  await keeps(page, 'a');
+  await page.close();
+  for (const down of [false, true]) {
+    pupil.server.state.down = down;
+    for (const path of ['index.html', '']) {
+      page = await pupil.open(path);
+      await plays(page);
+      await page.close();
+    }
+  }
+  assert.deepEqual(pupil.errors(), [], 'errors in the console');
+});
+
+test('a start that fails on the kept files reloads once from the server, and says so', async (t) => {
+  const pupil = await school(t, 'no-cache');
+  let page = await pupil.open();
+  await keeps(page, 'a');
+  // The kept program file damaged on the pupil's device.
+  await page.evaluate(async () => {
+    const cache = await caches.open((await caches.keys()).find((name) => name.startsWith('ormel-')));
+    await cache.put('ormel.wasm', new Response('pas du code', { headers: { 'content-type': 'application/wasm' } }));
+  });
+  await page.close();
+
+  page = await pupil.tab();
+  const said = [];
+  await page.exposeFunction('ormelTestSaid', (text) => said.push(text));
+  await page.evaluateOnNewDocument(() => document.addEventListener('DOMContentLoaded', () => {
+    const fallback = document.getElementById('fallback');
+    new MutationObserver(() => fallback.hidden || window.ormelTestSaid(fallback.textContent))
+      .observe(fallback, { attributes: true, childList: true, characterData: true, subtree: true });
+  }));
+  // The page's own reload: a second navigation of the tab.
+  const reloaded = new Promise((resolve) => {
+    let navigations = 0;
+    page.on('framenavigated', (frame) => frame === page.mainFrame() && ++navigations === 2 && resolve());
+  });
+  await page.goto(pupil.server.url);
+  await reloaded;
+  await page.waitForFunction(started, { timeout: 20000 });
+  assert.match(said.join('\n'), /la page se recharge depuis le serveur/);
+  assert.equal(await page.evaluate(() => document.getElementById('fallback').hidden), true);
+  await plays(page);
+  // The service worker is back, with the files whole.
+  await keeps(page, 'a');
+});
+
+test('a page left open takes a new version at its next « Nouvelle série »', async (t) => {
+  const pupil = await school(t, 'no-cache');
+  const page = await pupil.open();
+  await keeps(page, 'a');
+  pupil.server.deploy('b');
+  assert.deepEqual(await clickAndRead(page, 'Nouveau'), []);
+  await keeps(page, 'b');
+  // The series under way goes on in the version it started in.
+  assert.equal(await buildOf(page), 'A');
+  for (let question = 1; question <= 10; ++question) await clickAndRead(page, 'valid');
+  await Promise.all([page.waitForNavigation({ waitUntil: 'load' }), page.click('#Nouveau')]);
+  await page.waitForFunction(() => !document.getElementById('form').hasAttribute('aria-busy')
+    && !document.getElementById('valid').hidden, { timeout: 20000 });
+  assert.equal(await buildOf(page), 'B');
+  assert.equal(await page.evaluate(() => location.hash), '');
+  assert.deepEqual(pupil.errors(), [], 'errors in the console');
+});
