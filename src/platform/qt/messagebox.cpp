@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QShowEvent>
@@ -62,6 +63,21 @@ public:
         if (!visible)
             letBlockedWindowTakeFocus(true);
         QMessageBox::setVisible(visible);
+        if (!visible && !m_showingAgain && m_answered)
+            m_answered->quit();
+    }
+
+    // Shows the box until it is answered or closed, as exec() does, except
+    // that the box hidden only to be shown again (showAgain()) stays open:
+    // from Qt 6.5 on, hiding the box's window hides the box, and exec()
+    // would take that for an answer.
+    void run()
+    {
+        QEventLoop answered;
+        m_answered = &answered;
+        show();
+        answered.exec();
+        m_answered = nullptr;
     }
 
 protected:
@@ -163,7 +179,7 @@ private:
             || QGuiApplication::focusWindow() == window)
             return;
         m_showingAgain = true;
-        // Through the box's window, not the box: hiding the box closes it.
+        // Through the box's window: Qt before 6.5 closes a box hidden itself.
         window->setVisible(false);
         window->setVisible(true);
         m_showingAgain = false;
@@ -197,6 +213,7 @@ private:
 
     QMargins m_frame;
     bool m_showingAgain = false;
+    QEventLoop *m_answered = nullptr;
 };
 
 // The program's main window, which the box blocks, on a desktop with a
@@ -269,7 +286,7 @@ void showMessageBox(const QString &title, const QString &text)
     for (QAbstractButton *button : box.buttons())
         button->installEventFilter(&box);
     const XServerRepeats repeats;
-    box.exec();
+    box.run();
 }
 
 } // namespace platform::qt
