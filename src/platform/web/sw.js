@@ -58,10 +58,11 @@ self.addEventListener('install', (event) => {
 // it up at its next « Nouvelle série » (start.js). A first version takes
 // the page that installed it; a later one has the open pages already.
 self.addEventListener('activate', (event) => {
-  event.waitUntil(caches.keys().then((names) => {
-    const old = names.filter((name) => name.startsWith('ormel-') && name !== version);
-    return old.length > 0 ? Promise.all(old.map((name) => caches.delete(name))) : self.clients.claim();
-  }));
+  // The old versions' files go, but the new version does not wait for them:
+  // the browser may hold a deletion up while a page still reads the files.
+  caches.keys().then((names) => names.filter((name) => name.startsWith('ormel-') && name !== version)
+    .forEach((name) => caches.delete(name)));
+  event.waitUntil(self.clients.claim());
 });
 
 // The site's files from the cache, anything else from the network as usual.
