@@ -21,8 +21,15 @@ function exportedFunctions(site) {
   const code = new WebAssembly.Module(readFileSync(join(site, 'ormel.wasm')));
   const script = readFileSync(join(site, 'ormel.js'), 'utf8');
   const names = new Map();
-  for (const [, name, exported] of script.matchAll(/Module\["_?(\w+)"\]\s*=\s*Module\["asm"\]\["(\w+)"\]/g)) {
-    names.set(exported, name);
+  // Emscripten writes Module["_main"] = Module["asm"]["A"], or from 3.1.4x
+  // on Module["_main"] = (…) => (_main = Module["_main"] = wasmExports["A"])(…),
+  // and for its own functions (_stackSave = wasmExports["H"])(…).
+  const assignments = [/Module\["_?(\w+)"\]\s*=[^;]*?(?:Module\["asm"\]|wasmExports)\["(\w+)"\]/g,
+    /\b_*(\w+)\s*=\s*(?:Module\["asm"\]|wasmExports)\["(\w+)"\]/g];
+  for (const assignment of assignments) {
+    for (const [, name, exported] of script.matchAll(assignment)) {
+      if (!names.has(exported)) names.set(exported, name);
+    }
   }
   return WebAssembly.Module.exports(code).filter((entry) => entry.kind === 'function')
     .map((entry) => names.get(entry.name) ?? entry.name).sort();
