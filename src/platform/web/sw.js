@@ -58,11 +58,13 @@ self.addEventListener('install', (event) => {
 // it up at its next « Nouvelle série » (start.js). A first version takes
 // the page that installed it; a later one has the open pages already.
 self.addEventListener('activate', (event) => {
-  // The old versions' files go, but the new version does not wait for them:
-  // the browser may hold a deletion up while a page still reads the files.
-  caches.keys().then((names) => names.filter((name) => name.startsWith('ormel-') && name !== version)
-    .forEach((name) => caches.delete(name)));
-  event.waitUntil(self.clients.claim());
+  event.waitUntil(caches.keys().then((names) => {
+    const old = names.filter((name) => name.startsWith('ormel-') && name !== version);
+    // The old versions' files go, but the new version does not wait for
+    // them: the browser may hold a deletion up while a page still reads them.
+    for (const name of old) caches.delete(name);
+    return old.length > 0 ? undefined : self.clients.claim();
+  }));
 });
 
 // The site's files from the cache, anything else from the network as usual.
