@@ -12,17 +12,11 @@ import subprocess
 import sys
 import tempfile
 
+from checks import check, outcome
+
 # Libraries that every Windows has, in its system folder.
 SYSTEM_LIBRARIES = {"kernel32.dll", "user32.dll", "gdi32.dll", "comctl32.dll", "ole32.dll", "oleaut32.dll",
                     "oleacc.dll", "msvcrt.dll", "advapi32.dll", "shell32.dll", "uxtheme.dll"}
-
-failures = []
-
-
-def check(condition, what):
-    print(("ok   " if condition else "FAIL ") + what, flush=True)
-    if not condition:
-        failures.append(what)
 
 
 def resource(program, kind):
@@ -60,10 +54,7 @@ def main():
     check("moitié" in fields["FileDescription"] or "", f"French description: {fields.get('FileDescription')!r}")
     check("GPL-3.0-or-later" in fields["LegalCopyright"] or "", "says its licence")
 
-    if failures:
-        print(f"{len(failures)} check(s) failed")
-        return 1
-    return 0
+    return outcome()
 
 
 if __name__ == "__main__":

@@ -14,14 +14,7 @@ import sys
 
 import quiz
 from desktop import Keyboard, Probe, environment_ok, wine, wine_output
-
-failures = []
-
-
-def check(condition, what):
-    print(("ok   " if condition else "FAIL ") + what, flush=True)
-    if not condition:
-        failures.append(what)
+from checks import check, outcome
 
 
 def set_density(dpi):
@@ -72,10 +65,7 @@ def main():
             ormel.kill()
         probe.close()
         set_density(96)
-    if failures:
-        print(f"{len(failures)} check(s) failed")
-        return 1
-    return 0
+    return outcome()
 
 
 if __name__ == "__main__":

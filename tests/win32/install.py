@@ -14,18 +14,10 @@ import sys
 import time
 
 from desktop import Keyboard, Probe, environment_ok, wine, wine_output
+from checks import check, outcome
 
 HANG_SECONDS = 60
 UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\ORMEL"
-
-failures = []
-
-
-def check(condition, what):
-    print(("ok   " if condition else "FAIL ") + what, flush=True)
-    if not condition:
-        failures.append(what)
-    return condition
 
 
 def wait_until(condition):
@@ -127,10 +119,7 @@ def main():
     left = files_of_the_user(prefix) ^ before_files
     check(not left, f"the uninstaller leaves nothing: {sorted(left)}")
 
-    if failures:
-        print(f"{len(failures)} check(s) failed")
-        return 1
-    return 0
+    return outcome()
 
 
 if __name__ == "__main__":

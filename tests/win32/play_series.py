@@ -18,6 +18,7 @@ import time
 
 import quiz
 from desktop import Keyboard, Probe, centre_of, environment_ok, wine
+from checks import check, outcome
 
 # The layout's window: client area and outer top-left corner.
 CLIENT_SIZE = (quiz.LAYOUT["window"]["clientWidth"], quiz.LAYOUT["window"]["clientHeight"])
@@ -26,15 +27,6 @@ WINDOW_PLACE = (quiz.LAYOUT["window"]["left"], quiz.LAYOUT["window"]["top"])
 # Waits that only a hung program would reach: a test fails on them, and never
 # measures how fast anything is.
 HANG_SECONDS = 60
-
-failures = []
-
-
-def check(condition, what):
-    print(("ok   " if condition else "FAIL ") + what, flush=True)
-    if not condition:
-        failures.append(what)
-    return condition
 
 
 def controls(state, kind, visible=True):
@@ -290,11 +282,10 @@ def main():
         if session.ormel.poll() is None:
             session.ormel.kill()
         session.probe.close()
-    if failures:
-        print(f"{len(failures)} check(s) failed")
-        return 1
-    print("the whole series played as expected")
-    return 0
+    status = outcome()
+    if status == 0:
+        print("the whole series played as expected")
+    return status
 
 
 if __name__ == "__main__":

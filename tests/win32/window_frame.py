@@ -13,14 +13,7 @@ import sys
 
 import quiz
 from desktop import Keyboard, Probe, environment_ok, wine
-
-failures = []
-
-
-def check(condition, what):
-    print(("ok   " if condition else "FAIL ") + what, flush=True)
-    if not condition:
-        failures.append(what)
+from checks import check, outcome
 
 
 def button(state, caption):
@@ -93,10 +86,7 @@ def main():
         if ormel.poll() is None:
             ormel.kill()
         probe.close()
-    if failures:
-        print(f"{len(failures)} check(s) failed")
-        return 1
-    return 0
+    return outcome()
 
 
 if __name__ == "__main__":

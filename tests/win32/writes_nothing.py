@@ -17,14 +17,7 @@ import tempfile
 import time
 
 from desktop import Keyboard, Probe, environment_ok, wine, wine_output
-
-failures = []
-
-
-def check(condition, what):
-    print(("ok   " if condition else "FAIL ") + what, flush=True)
-    if not condition:
-        failures.append(what)
+from checks import check, outcome
 
 
 def files_of(folder):
@@ -102,10 +95,7 @@ def main():
             probe.close()
         finally:
             os.chmod(stick, stat.S_IRWXU)
-    if failures:
-        print(f"{len(failures)} check(s) failed")
-        return 1
-    return 0
+    return outcome()
 
 
 if __name__ == "__main__":
