@@ -24,8 +24,8 @@ import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 loader = importlib.machinery.SourceFileLoader("wayland_check", os.path.join(HERE, "..", "tools", "wayland-check"))
-spec = importlib.util.spec_from_loader("wayland_check", loader)
-wayland_check = importlib.util.module_from_spec(spec)
+found = importlib.util.spec_from_loader("wayland_check", loader)
+wayland_check = importlib.util.module_from_spec(found)
 loader.exec_module(wayland_check)
 Sway, wait = wayland_check.Sway, wayland_check.wait
 
