@@ -16,16 +16,7 @@ function(data_url file type result)
     set(${result} "data:${type};base64,${encoded}" PARENT_SCOPE)
 endfunction()
 
-# text in place of placeholder in the variable named, which must hold it once.
-function(replace_once variable placeholder text)
-    string(FIND "${${variable}}" "${placeholder}" first)
-    string(FIND "${${variable}}" "${placeholder}" last REVERSE)
-    if(first EQUAL -1 OR NOT first EQUAL last)
-        message(FATAL_ERROR "no single place for ${placeholder}")
-    endif()
-    string(REPLACE "${placeholder}" "${text}" result "${${variable}}")
-    set(${variable} "${result}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/replace_once.cmake)
 
 file(READ ${SITE}/index.html html)
 file(READ ${SITE}/start.js start)

@@ -35,16 +35,8 @@ file(COPY_FILE ${PROGRAM} ${SITE}/ormel.js)
 file(READ ${WEB}/index.html html)
 file(READ ${WINDOW} window)
 
-function(replace_once placeholder replacement)
-    string(FIND "${html}" "${placeholder}" first)
-    string(FIND "${html}" "${placeholder}" last REVERSE)
-    if(first EQUAL -1 OR NOT first EQUAL last)
-        message(FATAL_ERROR "index.html has no single place for ${placeholder}")
-    endif()
-    string(REPLACE "${placeholder}" "${replacement}" html "${html}")
-    set(html "${html}" PARENT_SCOPE)
-endfunction()
-replace_once("<main id=\"form\" aria-label=\"ORMEL\"></main>\n" "${window}")
+include(${CMAKE_CURRENT_LIST_DIR}/replace_once.cmake)
+replace_once(html "<main id=\"form\" aria-label=\"ORMEL\"></main>\n" "${window}")
 file(WRITE ${SITE}/index.html "${html}")
 
 # The service worker keeps every file of the site, each checked against its
