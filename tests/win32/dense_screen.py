@@ -57,7 +57,7 @@ def main():
                 shown = (rect[0] - client[0], rect[1] - client[1], rect[2] - rect[0], rect[3] - rect[1])
                 check(shown == (left, top, width, height),
                       f"« {control['text']} » at {left}, {top}, {width} x {height}: {shown}")
-        Keyboard().press("F4", "Alt_L")
+        Keyboard(probe).press("F4", "Alt_L")
         probe.ask("gone")
         check(ormel.wait(timeout=60) == 0, "closes")
     finally:

@@ -56,7 +56,8 @@ class Probe:
 
 
 class Keyboard:
-    def __init__(self):
+    def __init__(self, probe):
+        self.probe = probe
         self.display = display.Display()
         # A key whose release the X server handles late (a busy server)
         # would repeat by itself: the tests send each repeat they mean.
@@ -69,7 +70,24 @@ class Keyboard:
             raise AssertionError(f"no key for {name!r} on this keyboard")
         return code
 
+    def _keys_to_wine(self):
+        """With no window manager, Wine's desktop moves the X focus itself.
+        When a message box closes, the focus sometimes falls back to the
+        desktop's own X window, the box's parent, although Wine has activated
+        ORMEL's window; Wine then gives keys to nobody, as it hands them only
+        to the foreground window's program. Windows has no X focus: it goes
+        back to the foreground window, as a window manager would put it."""
+        focus = self.display.get_input_focus().focus
+        if isinstance(focus, int):
+            return
+        windows = self.probe.ask("xwindows")
+        if focus.id == windows["desktop"] and windows["foreground"]:
+            self.display.create_resource_object("window", windows["foreground"]).set_input_focus(
+                X.RevertToParent, X.CurrentTime)
+            self.display.sync()
+
     def down(self, name):
+        self._keys_to_wine()
         xtest.fake_input(self.display, X.KeyPress, self._code(name))
         self.display.sync()
 

@@ -101,7 +101,7 @@ def main():
     try:
         state = probe.ask("window")
         check(state["title"] == "ORMEL", "the installed program opens its window")
-        Keyboard().press("F4", "Alt_L")
+        Keyboard(probe).press("F4", "Alt_L")
         probe.ask("gone")
         check(ormel.wait(timeout=HANG_SECONDS) == 0, "and closes")
     finally:

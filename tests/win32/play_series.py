@@ -50,7 +50,7 @@ class Session:
         self.title = name[:1] + name[1:].lower()
         self.ormel = wine(ormel)
         self.probe = Probe(probe)
-        self.keys = Keyboard()
+        self.keys = Keyboard(self.probe)
         self.boxes = 0
 
     def state(self):
@@ -69,9 +69,10 @@ class Session:
         shown = [(c["class"], c["text"][:40], c["focused"]) for c in state["controls"] if c["visible"]]
         raise AssertionError(f"the window never showed: {what}; it shows {shown}")
 
-    def box(self, expected_text, close_with):
-        """Reads the box that opened, checks it, and closes it."""
-        box = self.probe.ask("box")
+    def box(self, expected_text, close_with, after=None):
+        """Reads the box that opened (after the box `after`, just closed),
+        checks it, and closes it."""
+        box = self.probe.ask("box" if after is None else f"box after {after['handle']}")
         self.boxes += 1
         check(box["title"] == self.title, f"box {self.boxes} titled by the program file: {box['title']!r}")
         check(box["text"] == expected_text, f"box {self.boxes} says {box['text']!r}, expected {expected_text!r}")
@@ -222,11 +223,12 @@ def main():
                 typed = prefix.upper() if how == "capitals" else prefix
                 keys.type(typed)
                 shown = typed + expected[len(prefix):]
-                state = session.wait_state(lambda s: controls(s, "combobox")[0]["text"] == shown,
-                                           f"the completion of {typed!r}")
-                check(controls(state, "combobox")[0]["selection"] == [len(shown), len(typed)]
-                      or sorted(controls(state, "combobox")[0]["selection"]) == [len(typed), len(shown)],
-                      f"the completion of {typed!r} is selected")
+                # The first letters may already show the same entry, completed
+                # from fewer letters: the field is awaited with its selection.
+                state = session.wait_state(lambda s: controls(s, "combobox")[0]["text"] == shown
+                                           and sorted(controls(s, "combobox")[0]["selection"]) == [len(typed), len(shown)],
+                                           f"the completion of {typed!r}, selected after the typed letters")
+                print(f"ok   the completion of {typed!r} is selected", flush=True)
                 if how == "space too many":
                     keys.press("End")
                     keys.type(" ")
@@ -263,7 +265,7 @@ def main():
                     box = session.probe.ask("box")
                     check(box["text"] == message, f"the last answer judged: {box['text']!r}")
                     keys.press("Return")
-                    session.box(quiz.end_message(score), "Return")
+                    session.box(quiz.end_message(score), "Return", after=box)
                 else:
                     session.box(message, closings[number % 4])
 

@@ -13,6 +13,7 @@
 //   window     waits for ORMEL's window, then tells its place and controls
 //   box        waits for a message box owned by that window, active, then
 //              tells its title, text and places
+//   box after H  the same, for a box other than H (one just closed)
 //   nobox      waits until no box is open and the window is active again
 //   list       waits for the open list of a choice box, tells its entries' places
 //   pushed     waits until the message box's OK button is held down
@@ -21,6 +22,8 @@
 //              fenêtre » does, and answers once the window has handled it
 //   clipboard N  puts N characters of every script, control characters
 //              included, on the clipboard
+//   xwindows   tells the X windows under Wine's desktop and its foreground
+//              window (Wine's own property), for the tests' keyboard
 // A wait that lasts a minute means a hung program: the answer is then
 // {"error": ...}.
 #include <windows.h>
@@ -316,10 +319,14 @@ std::string answer(const std::string &command)
             return R"({"error":"ORMEL's window never showed"})";
         return describeWindow(main);
     }
-    if (command == "box") {
+    if (command == "box" || command.rfind("box after ", 0) == 0) {
+        // "box after H": a box that is not H, which the tests have just closed.
+        const auto closed = command == "box" ? 0 : std::stoull(command.substr(10));
         HWND box = nullptr;
-        if (!haveWindow()
-            || !waitFor([&] { return (box = openBox(main)) && threadInfo(main).hwndActive == box; }))
+        if (!haveWindow() || !waitFor([&] {
+                return (box = openBox(main)) && reinterpret_cast<std::uintptr_t>(box) != closed
+                    && threadInfo(main).hwndActive == box;
+            }))
             return R"({"error":"no message box became active"})";
         return describeBox(main, box);
     }
@@ -351,6 +358,13 @@ std::string answer(const std::string &command)
         if (!waitFor([] { return findMainWindow() == nullptr; }))
             return R"({"error":"ORMEL's window stayed"})";
         return R"({"gone":true})";
+    }
+    if (command == "xwindows") {
+        const auto xWindow = [](HWND window) {
+            return std::to_string(reinterpret_cast<std::uintptr_t>(GetPropA(window, "__wine_x11_whole_window")));
+        };
+        return "{\"desktop\":" + xWindow(GetDesktopWindow()) + ",\"foreground\":" + xWindow(GetForegroundWindow())
+            + "}";
     }
     if (command.rfind("clipboard ", 0) == 0) {
         const std::size_t count = std::stoul(command.substr(10));

@@ -48,7 +48,7 @@ def main():
     layout = {c["text"]: c for c in quiz.LAYOUT["controls"]}
     ormel = wine(ormel_path)
     probe = Probe(probe_path)
-    keys = Keyboard()
+    keys = Keyboard(probe)
     try:
         state = probe.ask("window")
         check(state["scrollBars"] == [False, False], "no scroll bar at the layout's size")

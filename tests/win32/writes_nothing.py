@@ -64,7 +64,7 @@ def main():
             probe = Probe(probe_path)
             registry_before, files_before = registry(), files_of(drive)
             ormel = wine(program, cwd=stick)
-            keys = Keyboard()
+            keys = Keyboard(probe)
             state = probe.ask("window")
             new_series = [c for c in state["controls"] if c["text"] == "Nouvelle série"][0]
             keys.click(new_series["rect"])
