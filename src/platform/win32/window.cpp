@@ -58,16 +58,20 @@ std::wstring windowText(HWND window)
 
 } // namespace
 
-// A control's window as the platform sees it.
+// A control's window as the platform sees it. It is made at its place, in
+// its size and font: each later change of a control costs again what its
+// making cost, a drop-down box most (its list is a window of its own).
 class View : public ControlView
 {
 public:
-    View(Window &window, const ControlLayout &layout, const wchar_t *windowClass, DWORD style)
+    View(Window &window, const ControlLayout &layout, const wchar_t *windowClass, DWORD style, int height)
         : m_window(window)
         , m_layout(layout)
         , m_control(CreateWindowExW(0, windowClass, toUtf16(layout.text).c_str(),
                                     WS_CHILD | WS_CLIPSIBLINGS | style | (layout.visible ? WS_VISIBLE : 0),
-                                    0, 0, 0, 0, window.handle(), nullptr, GetModuleHandleW(nullptr), nullptr))
+                                    window.x(layout.left), window.y(layout.top), window.scaled(layout.width),
+                                    window.scaled(height), window.handle(), nullptr, GetModuleHandleW(nullptr),
+                                    nullptr))
     {
         SendMessageW(m_control, WM_SETFONT, reinterpret_cast<WPARAM>(font()), FALSE);
         if (!layout.accessibleName.empty())
@@ -126,7 +130,8 @@ class LabelView final : public View
 {
 public:
     LabelView(Window &window, const ControlLayout &layout)
-        : View(window, layout, L"STATIC", SS_NOPREFIX | (layout.wordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP))
+        : View(window, layout, L"STATIC", SS_NOPREFIX | (layout.wordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP),
+               layout.height)
     {
     }
 
@@ -180,7 +185,10 @@ class ComboBoxView final : public View
 {
 public:
     ComboBoxView(Window &window, const ControlLayout &layout, ControlEvents &events)
-        : View(window, layout, L"COMBOBOX", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL)
+        // The height given to a drop-down box is that of the box with its
+        // list open; Windows takes the closed box's from its font.
+        : View(window, layout, L"COMBOBOX", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL,
+               layout.height * 8)
         , m_events(events)
         , m_typed(toUtf16(layout.text))
     {
@@ -190,18 +198,23 @@ public:
         parts.cbSize = sizeof parts;
         if (GetComboBoxInfo(m_control, &parts))
             m_field = parts.hwndItem;
+        fitClosedHeight();
     }
 
     void place() override
     {
         SendMessageW(m_control, WM_SETFONT, reinterpret_cast<WPARAM>(font()), FALSE);
-        const int height = m_window.scaled(m_layout.height);
-        // The height given to a drop-down box is that of the box with its
-        // list open; Windows takes the closed box's from its font.
         SetWindowPos(m_control, nullptr, m_window.x(m_layout.left), m_window.y(m_layout.top),
-                     m_window.scaled(m_layout.width), height * 8, SWP_NOZORDER | SWP_NOACTIVATE);
-        // The field's height sets the closed box's, borders aside; a system
-        // may keep a field no lower than its font needs (Wine does).
+                     m_window.scaled(m_layout.width), m_window.scaled(m_layout.height * 8),
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        fitClosedHeight();
+    }
+
+    // The field's height sets the closed box's, borders aside; a system may
+    // keep a field no lower than its font needs (Wine does).
+    void fitClosedHeight()
+    {
+        const int height = m_window.scaled(m_layout.height);
         const LRESULT field = SendMessageW(m_control, CB_GETITEMHEIGHT, WPARAM(-1), 0);
         const int before = closedHeight();
         if (field == CB_ERR || before == height || field + height - before <= 0)
@@ -296,7 +309,7 @@ class ButtonView final : public View
 {
 public:
     ButtonView(Window &window, const ControlLayout &layout, ControlEvents &events)
-        : View(window, layout, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON)
+        : View(window, layout, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, layout.height)
         , m_events(events)
     {
     }
@@ -377,7 +390,6 @@ std::unique_ptr<ControlView> Window::addControl(const ControlLayout &layout, Con
     // beneath its elder siblings, so it is put back on top.
     SetWindowLongPtrW(view->handle(), GWLP_ID, LONG_PTR(firstControlId + m_views.size()));
     SetWindowPos(view->handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    view->place();
     m_views.push_back(view.get());
     if (layout.tabOrder >= 0) {
         const auto place = std::upper_bound(m_tabStops.begin(), m_tabStops.end(), layout.tabOrder,
