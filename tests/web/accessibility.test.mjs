@@ -34,6 +34,7 @@ test('at start: the window\'s heading, the two buttons with what they do, the se
   const { page, done } = await openQuiz(context);
   assert.deepEqual(await readOut(page), [
     { role: 'RootWebArea', name: layout.window.caption, focused: undefined },
+    { role: 'application', name: layout.window.caption },
     { role: 'main', name: layout.window.caption },
     { role: 'heading', name: layout.window.caption },
     { role: 'button', name: reading('Nouveau').name, description: reading('Nouveau').description, focused: true },
@@ -67,17 +68,51 @@ for (const { kind, n, box: name, sentence } of sentences) {
   });
 }
 
-test('the judging message is an alert dialog with the message, its OK focused, the window behind out of reach', async () => {
+test('the judging message is a modal dialog with the message, its OK focused, the window behind out of reach', async () => {
   const { page, done } = await openQuiz(context);
   await putQuestion(page, 1, 5);
   await page.click('#valid');
   const text = await messageOpen(page);
   const nodes = await readOut(page);
-  assert.deepEqual(nodes[1], { role: 'alertdialog', name: titleOf('ormel.wasm'), description: text, modal: true });
+  assert.deepEqual(nodes.find((node) => node.modal), { role: 'dialog', name: titleOf('ormel.wasm'), description: text, modal: true });
   assert.deepEqual(nodes.find((node) => node.role === 'button' && node.focused), { role: 'button', name: 'OK', focused: true });
   assert.equal(nodes.some((node) => node.name === reading('valid').name || node.role === 'combobox'), false);
   await page.keyboard.press('Enter');
   await settled(page);
+  await done();
+});
+
+// A screen reader reads a message box when the focus comes into it, and the
+// next question when the focus comes to its box: the focus leaves each box
+// before the box goes (one gone with the focus in it leaves a screen reader
+// with a control it takes for the one it had, and it reads nothing), and the
+// score's box, which follows the last verdict's, is a box of its own.
+test('the focus leaves each message box before it goes, and the score comes in a box of its own', async () => {
+  const { page, done } = await openQuiz(context);
+  await page.evaluate(() => {
+    window.ormelTestGone = [];
+    const hidden = Object.getOwnPropertyDescriptor(HTMLElement.prototype, 'hidden');
+    Object.defineProperty(HTMLElement.prototype, 'hidden', {
+      ...hidden,
+      set(value) {
+        if (this.id === 'message' && value && !this.hidden) {
+          window.ormelTestGone.push(this.contains(document.activeElement) ? 'with the focus in it' : 'after the focus');
+        }
+        hidden.set.call(this, value);
+      },
+    });
+  });
+  await page.click('#Nouveau');
+  for (let question = 1; question < 10; ++question) await clickAndRead(page, 'valid');
+  await page.click('#valid');
+  await messageOpen(page);
+  const verdict = await page.evaluateHandle(() => document.getElementById('message'));
+  assert.equal(await closeMessage(page), messages.score(0));
+  assert.equal(await page.evaluate((box) => box === document.getElementById('message'), verdict), false);
+  assert.equal(await page.evaluate(() => document.activeElement.closest('#message') !== null), true);
+  await closeMessage(page);
+  await settled(page);
+  assert.deepEqual(await page.evaluate(() => window.ormelTestGone), Array(10).fill('after the focus'));
   await done();
 });
 

@@ -299,7 +299,10 @@ const ormelPage = {
   click(control) {
     if (this.busy) return Promise.resolve();
     this.busy = true;
-    const done = () => { this.busy = false; };
+    const done = () => {
+      this.removeClosedMessage();
+      this.busy = false;
+    };
     return ccall('ormel_click', null, ['number'], [control.number], { async: true }).then(done, (error) => {
       done();
       throw error;
@@ -316,7 +319,16 @@ const ormelPage = {
   // before the next question's box takes it, cost the browser more than
   // the rest of an answer together.
   showMessage(title, text) {
-    const box = document.getElementById('message');
+    let box = document.getElementById('message');
+    // A box that follows one just closed (the score after the last verdict)
+    // is a new one, as on the desktop: a screen reader that saw the focus
+    // come back to the same OK would not read it.
+    if (!box.hidden) {
+      const fresh = box.cloneNode(true);
+      box.replaceWith(fresh);
+      box = fresh;
+    }
+    this.focusBeforeMessage = document.activeElement;
     box.querySelector('.title').textContent = title;
     box.querySelector('.text').textContent = text;
     this.form.inert = true;
@@ -333,13 +345,29 @@ const ormelPage = {
 
   closeMessage() {
     const box = document.getElementById('message');
-    if (box.hidden) return;
-    box.hidden = true;
-    document.getElementById('message-backdrop').hidden = true;
+    if (box.hidden || !this.messageClosed) return;
+    // The focus goes back where it was, as a desktop gives it back to the
+    // window, and the program then moves it on; the box goes once the focus
+    // has left it. A box gone with the focus in it makes a screen reader
+    // (Orca) take the control focused next for the one it already had, and
+    // the next question goes unread.
     this.form.inert = false;
+    const before = this.focusBeforeMessage;
+    this.focusBeforeMessage = null;
+    if (before && before.isConnected && this.form.contains(before)) before.focus({ preventScroll: true });
     const closed = this.messageClosed;
     this.messageClosed = null;
     if (closed) closed();
+    if (!this.busy) this.removeClosedMessage();
+  },
+
+  // The closed box goes once the handler that showed it has returned, the
+  // focus settled by the program.
+  removeClosedMessage() {
+    const box = document.getElementById('message');
+    if (this.messageClosed || box.hidden) return;
+    box.hidden = true;
+    document.getElementById('message-backdrop').hidden = true;
   },
 
   // The box stands in the middle of what the pupil sees, all of it within:
@@ -355,21 +383,27 @@ const ormelPage = {
     style.setProperty('--view-height', `${view.height}px`);
   },
 
+  // The box's events are taken where it stands, since a box may be
+  // replaced by a new one (showMessage()).
   setUpMessageBox() {
-    const box = document.getElementById('message');
+    const box = () => document.getElementById('message');
     if (window.visualViewport) {
-      const follow = () => { if (!box.hidden) this.placeMessage(); };
+      const follow = () => { if (!box().hidden) this.placeMessage(); };
       window.visualViewport.addEventListener('resize', follow);
       window.visualViewport.addEventListener('scroll', follow);
     }
     const close = () => this.closeMessage();
-    box.querySelector('.close').addEventListener('click', close);
-    box.querySelector('.ok').addEventListener('click', close);
+    const parent = box().parentElement;
+    const inBox = (event) => event.target instanceof Element && event.target.closest('#message');
+    parent.addEventListener('click', (event) => {
+      if (inBox(event) && event.target.closest('.ok, .close')) close();
+    });
     // Enter anywhere in the box answers OK, as the default button does; Esc
     // too, as its escape button. Tab stays on OK, the box's one tab stop. A
     // key held down since before the box opened (Enter on « Valider ») only
     // repeats: the box stays until the pupil has read it and presses again.
-    box.addEventListener('keydown', (event) => {
+    parent.addEventListener('keydown', (event) => {
+      if (!inBox(event)) return;
       if (event.key === 'Enter' || event.key === 'Escape') {
         event.preventDefault();
         if (!event.repeat) close();
@@ -380,8 +414,8 @@ const ormelPage = {
     // A press beside the box leaves the focus on OK.
     const backdrop = document.getElementById('message-backdrop');
     backdrop.addEventListener('mousedown', (event) => event.preventDefault());
-    box.addEventListener('mousedown', (event) => {
-      if (event.target.tagName !== 'BUTTON') event.preventDefault();
+    parent.addEventListener('mousedown', (event) => {
+      if (inBox(event) && event.target.tagName !== 'BUTTON') event.preventDefault();
     });
   },
 };
