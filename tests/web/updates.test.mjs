@@ -74,21 +74,18 @@ async function plays(page) {
 async function keeps(page, build) {
   const { version, files } = workerList(builds[build]);
   // The kept files are looked at only while the service worker is at rest.
+  // The wait has no limit of its own: a new version takes over once the old
+  // one has stopped. Chromium asks the old one to stop as soon as it has
+  // nothing under way, but a tab's request that comes meanwhile (a tab still
+  // loading from it as the new version ends its installation) starts it
+  // again, and then it stops only after its whole idle delay, 30 s.
   await page.waitForFunction(async (wanted) => {
     const registration = await navigator.serviceWorker.getRegistration();
     if (registration?.active?.state !== 'activated' || registration.installing || registration.waiting
       || navigator.serviceWorker.controller === null) return false;
     const names = (await caches.keys()).filter((name) => name.startsWith('ormel-'));
     return names.length === 1 && names[0] === wanted;
-  }, { timeout: 30000, polling: 200 }, version).catch(async (error) => {
-    const seen = await page.evaluate(async () => {
-      const registration = await navigator.serviceWorker.getRegistration();
-      return { caches: await caches.keys(), installing: registration?.installing?.state,
-        waiting: registration?.waiting?.state, active: registration?.active?.state,
-        controller: navigator.serviceWorker.controller?.state };
-    });
-    throw new Error(`${error.message}: not build ${build} (${version}) alone: ${JSON.stringify(seen)}`);
-  });
+  }, { timeout: 0, polling: 200 }, version);
   const kept = await page.evaluate(async () => {
     const hashes = {};
     for (const name of await caches.keys()) {
