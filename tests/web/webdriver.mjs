@@ -10,7 +10,9 @@
 // WebKit as they are.
 //
 // The browser is WebKitGTK's MiniBrowser, a real window: it needs an X
-// server, which the tests' command starts (xvfb-run).
+// server, and a window manager to make it the active window, as on a pupil's
+// desktop (without one, the page never has the focus, and shows no focus
+// ring); the tests' command starts both (xvfb-run, under-openbox).
 import { spawn } from 'node:child_process';
 import { createServer } from 'node:net';
 
@@ -145,7 +147,8 @@ class Page {
   // Runs fn in the page with the arguments (or the expression), awaits
   // what it gives, and tells the listeners of the errors it left.
   async evaluate(fn, ...args) {
-    const call = typeof fn === 'function' ? `(${fn}).apply(null, args)` : `(${fn})`;
+    // A text is a script, whose last statement gives the value.
+    const call = typeof fn === 'function' ? `(${fn}).apply(null, args)` : `(0, eval)(${JSON.stringify(fn)})`;
     // Through JSON, as puppeteer gives it: what JSON has no form for (a
     // browser's object, undefined) does not fail the call.
     const { value, errors } = JSON.parse(await this.session.execute(`const args = arguments;
@@ -159,8 +162,8 @@ class Page {
     return value;
   }
 
-  // Polls the page until fn gives a true value; each poll waits in the page
-  // for at most a second, between two frames.
+  // Polls the page until fn (or the expression) gives a true value; each
+  // poll waits in the page for at most a second, between two frames.
   async waitForFunction(fn, { timeout = 30000 } = {}, ...args) {
     const check = typeof fn === 'function' ? `(${fn}).apply(null, args)` : `(${fn})`;
     const poll = `new Promise((resolve) => {
@@ -185,6 +188,14 @@ class Page {
 
   async $$eval(selector, fn, ...args) {
     return this.evaluate(`(${fn})([...document.querySelectorAll(${JSON.stringify(selector)})], ...${JSON.stringify(args)})`);
+  }
+
+  async addStyleTag({ content }) {
+    await this.evaluate((css) => {
+      const style = document.createElement('style');
+      style.textContent = css;
+      document.head.append(style);
+    }, content);
   }
 
   async focus(selector) {
