@@ -9,17 +9,22 @@ import { after, before } from 'node:test';
 import { resolve } from 'node:path';
 import { launch, serve, watchConsole } from './browser.mjs';
 import { controlNames, layout } from './quiz.mjs';
+import { launchWebKit } from './webdriver.mjs';
 
 // The test build of the site: the page with the hooks the tests drive it with.
 export const site = () => resolve(process.env.ORMEL_SITE || new URL('../../build-web/site-test', import.meta.url).pathname);
 
-// One Chromium and one server for the tests of a file, a fresh page for each
+// The browser the tests drive. WebKit, which puppeteer does not reach, comes
+// through WebKitWebDriver with a page of the same shape.
+export const launchBrowser = () => (process.env.ORMEL_BROWSER === 'webkit' ? launchWebKit() : launch());
+
+// One browser and one server for the tests of a file, a fresh page for each
 // test. Each test ends with no error in the page's console.
 export function useBrowser() {
   const context = {};
   before(async () => {
     context.server = await serve(site(), Number(process.env.ORMEL_TEST_PORT || 0));
-    context.browser = await launch();
+    context.browser = await launchBrowser();
   });
   after(async () => {
     await context.browser?.close();

@@ -7,19 +7,21 @@ import assert from 'node:assert/strict';
 import { resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { test } from 'node:test';
-import { launch, watchConsole } from './browser.mjs';
-import { windowState } from './page.mjs';
+import { watchConsole } from './browser.mjs';
+import { launchBrowser, windowState } from './page.mjs';
 import { chooseFromList, clickAndRead } from './pupil.mjs';
 import { boxOf, expressions, kindShown, messages } from './quiz.mjs';
 
 const single = resolve(process.env.ORMEL_SINGLE_PAGE || new URL('../../build-web/ormel.html', import.meta.url).pathname);
 
 test('ormel.html opened from the disk plays a series, by itself', async () => {
-  const browser = await launch();
+  const browser = await launchBrowser();
   const page = await browser.newPage();
   const errors = watchConsole(page);
-  const elsewhere = [];
-  page.on('request', (request) => /^(file|data):/.test(request.url()) || elsewhere.push(request.url()));
+  // What the page asks for: every request, where the browser tells of them
+  // (puppeteer's), and what the page itself has loaded.
+  const requests = [];
+  if (page.setRequestInterception) page.on('request', (request) => requests.push(request.url()));
   await page.goto(pathToFileURL(single).href, { waitUntil: 'load' });
   await page.waitForFunction(() => !document.getElementById('form').hasAttribute('aria-busy')
     && document.getElementById('Nouveau'), { timeout: 20000 });
@@ -38,7 +40,8 @@ test('ormel.html opened from the disk plays a series, by itself', async () => {
   const fonts = await page.evaluate(() => [...document.fonts].filter((font) => font.family.includes('Times New Roman'))
     .map((font) => font.status));
   assert.ok(fonts.length > 0 && fonts.every((status) => status === 'loaded'), `fonts ${fonts}`);
-  assert.deepEqual(elsewhere, [], 'requests outside the file');
+  requests.push(...await page.evaluate(() => performance.getEntriesByType('resource').map((entry) => entry.name)));
+  assert.deepEqual(requests.filter((url) => !/^(file|data):/.test(url)), [], 'requests outside the file');
   assert.deepEqual(errors, [], 'errors in the console');
   await browser.close();
 });
