@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The ORMEL authors
 //
 // How the page's tests reach the window: the built site served and opened in
-// Chromium, what the page shows of each control, when the program has done,
+// the browser, what the page shows of each control, when the program has done,
 // and the test build's hooks that put up a chosen question or seed the draw.
 import assert from 'node:assert/strict';
 import { after, before } from 'node:test';
@@ -13,7 +13,7 @@ import { controlNames, layout } from './quiz.mjs';
 // The test build of the site: the page with the hooks the tests drive it with.
 export const site = () => resolve(process.env.ORMEL_SITE || new URL('../../build-web/site-test', import.meta.url).pathname);
 
-// One Chromium and one server for the tests of a file, a fresh page for each
+// One browser and one server for the tests of a file, a fresh page for each
 // test. Each test ends with no error in the page's console.
 export function useBrowser() {
   const context = {};
