@@ -14,6 +14,9 @@
 //   message box is open, plus its closing until the next question is shown;
 // - the time the page takes to handle a letter typed in a box, the
 //   completion it puts after the letter included.
+// The loads and the answers are measured twice: as the machine runs them,
+// then on a "school tablet": the processor slowed 4 times, and a network of
+// 1.6 Mbit/s with 150 ms of round trip (Chromium's own emulation).
 //
 //   node bench/web/run.mjs [site folder]      (ORMEL_BENCH_RUNS=30 by default)
 import { copyFileSync, cpSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
@@ -36,6 +39,18 @@ cpSync(join(site, 'fonts'), join(floor, 'fonts'), { recursive: true });
 const port = Number(process.env.ORMEL_BENCH_PORT || 0);
 const servers = { ormel: await serve(site, port), floor: await serve(floor, port && port + 1) };
 const browser = await launch();
+
+// How each measure runs: the machine as it is, then a school's tablet.
+const profiles = [
+  { name: 'this machine' },
+  { name: 'school tablet (CPU 4× slower, 1.6 Mbit/s, 150 ms round trip)', cpu: 4,
+    network: { download: 1.6e6 / 8, upload: 1.6e6 / 8, latency: 150 } },
+];
+
+async function emulate(page, profile) {
+  if (profile.cpu) await page.emulateCPUThrottling(profile.cpu);
+  if (profile.network) await page.emulateNetworkConditions(profile.network);
+}
 
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
@@ -75,9 +90,10 @@ function bytesUntil(time) {
     .reduce((total, entry) => total + entry.transferSize, navigation.transferSize);
 }
 
-async function load(which) {
+async function load(which, profile) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
+  await emulate(page, profile);
   await page.evaluateOnNewDocument(probe);
   await page.goto(servers[which].url, { waitUntil: 'load' });
   const times = await page.evaluate(() => window.readyToClick);
@@ -92,9 +108,10 @@ async function load(which) {
 // previous one, as a pupil's are: the time from the click on « Valider » to
 // the box open, and from the box's closing to the next question up. Each box
 // is closed as soon as it opens, the score's too.
-async function answerTimes() {
+async function answerTimes(profile) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
+  await emulate(page, profile);
   await page.goto(servers.ormel.url, { waitUntil: 'load' });
   await page.waitForFunction(() => !document.getElementById('form').hasAttribute('aria-busy'));
   const times = await page.evaluate(async (count) => {
@@ -175,9 +192,10 @@ async function typingTimes() {
 // and no quiz: the box opened with a message and OK focused, then closed,
 // the next question's numbers and box put up and the box focused. What the
 // browser itself takes for an answer on this machine.
-async function answerFloorTimes() {
+async function answerFloorTimes(profile) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
+  await emulate(page, profile);
   await page.goto(servers.floor.url, { waitUntil: 'load' });
   const times = await page.evaluate(async (count) => {
     const byId = (id) => document.getElementById(id);
@@ -216,36 +234,42 @@ async function answerFloorTimes() {
   return times;
 }
 
-try {
+// The loads, alternating, and the answers against the floor's, on one profile.
+async function measure(profile) {
   const results = { ormel: [], floor: [] };
   // One load of each first, not counted: the server and the browser warm up.
-  await load('ormel');
-  await load('floor');
+  await load('ormel', profile);
+  await load('floor', profile);
   for (let run = 0; run < runs; ++run) {
-    for (const which of run % 2 ? ['floor', 'ormel'] : ['ormel', 'floor']) results[which].push(await load(which));
+    for (const which of run % 2 ? ['floor', 'ormel'] : ['ormel', 'floor']) results[which].push(await load(which, profile));
   }
   const pick = (which, key) => median(results[which].map((result) => result[key]));
-  const ratio = (a, b) => (a / b).toFixed(3);
   const clickable = { ormel: pick('ormel', 'clickable'), floor: pick('floor', 'clickable') };
   const started = pick('ormel', 'started');
   const bytes = { ormel: pick('ormel', 'bytes'), floor: pick('floor', 'bytes') };
+  console.log(`\n${profile.name}:`);
   console.log(`Loads: ${runs} of each page, alternating, each with an empty cache; medians.`);
   console.log(`Time to a click on « Nouvelle série » (shown, fonts loaded): ORMEL ${clickable.ormel.toFixed(1)} ms, floor ${clickable.floor.toFixed(1)} ms, ratio ${ratio(clickable.ormel, clickable.floor)}`);
   console.log(`Time until the program has started (a click acts at once): ORMEL ${started.toFixed(1)} ms, ratio to the floor ${ratio(started, clickable.floor)}`);
   console.log(`Bytes transferred until then (gzip, headers included): ORMEL ${bytes.ormel}, floor ${bytes.floor}, ratio ${ratio(bytes.ormel, bytes.floor)}`);
 
-  const code = ['start.js', 'ormel.js', 'ormel.wasm'].map((file) => readFileSync(join(site, file)));
-  const sum = (f) => code.reduce((total, data) => total + f(data).length, 0);
-  console.log(`ORMEL's own code (start.js + ormel.js + ormel.wasm): ${sum((d) => d)} bytes, gzip ${sum((d) => gzipSync(d, { level: 9 }))}, brotli ${sum((d) => brotliCompressSync(d))}`);
-
-  const times = await answerTimes();
+  const times = await answerTimes(profile);
   const part = (i) => median(times.parts.map((p) => p[i])).toFixed(3);
   console.log(`Of which: the click until the box is open ${part(0)} ms, its closing until the next question ${part(1)} ms`);
   console.log(`One answer in the page (click on « Valider », box closed, next question shown), median of ${times.answer.length}: ${median(times.answer).toFixed(3)} ms; the tenth, with the score, median of ${times.tenth.length}: ${median(times.tenth).toFixed(3)} ms`);
-  const typing = await typingTimes();
-  console.log(`One letter typed in a box, its completion included, mean over each expression typed, median of ${typing.length}: ${median(typing).toFixed(4)} ms`);
-  const floorAnswer = median(await answerFloorTimes());
+  const floorAnswer = median(await answerFloorTimes(profile));
   console.log(`The same changes to the floor page by plain JavaScript, median of ${answers}: ${floorAnswer.toFixed(3)} ms; ratio ${ratio(median(times.answer), floorAnswer)}`);
+}
+
+const ratio = (a, b) => (a / b).toFixed(3);
+
+try {
+  const code = ['start.js', 'ormel.js', 'ormel.wasm'].map((file) => readFileSync(join(site, file)));
+  const sum = (f) => code.reduce((total, data) => total + f(data).length, 0);
+  console.log(`ORMEL's own code (start.js + ormel.js + ormel.wasm): ${sum((d) => d)} bytes, gzip ${sum((d) => gzipSync(d, { level: 9 }))}, brotli ${sum((d) => brotliCompressSync(d))}`);
+  for (const profile of profiles) await measure(profile);
+  const typing = await typingTimes();
+  console.log(`\nOne letter typed in a box, its completion included, mean over each expression typed, median of ${typing.length}: ${median(typing).toFixed(4)} ms`);
 } finally {
   await browser.close();
   servers.ormel.close();

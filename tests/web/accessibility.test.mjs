@@ -12,7 +12,8 @@ import { createRequire } from 'node:module';
 import { test } from 'node:test';
 import { engine } from './browser.mjs';
 import { messageOpen, openQuiz, putQuestion, settled, useBrowser } from './page.mjs';
-import { expressions, groupOf, layout, reading, sentences, titleOf } from './quiz.mjs';
+import { chooseFromList, clickAndRead, closeMessage } from './pupil.mjs';
+import { expressions, groupOf, layout, messages, reading, sentences, titleOf } from './quiz.mjs';
 
 const context = useBrowser();
 
@@ -215,6 +216,15 @@ test('wider spacing of lines, letters, words and paragraphs leaves every text wh
 
 // axe-core, the accessibility checker, runs in the page on each state of the
 // window against the WCAG 2.2 A and AA rules it checks.
+
+// A series of ten empty answers, left with the score's message open.
+async function playUnanswered(page) {
+  await page.click('#Nouveau');
+  for (let question = 1; question < 10; ++question) await clickAndRead(page, 'valid');
+  await page.click('#valid');
+  await messageOpen(page);
+  assert.equal(await closeMessage(page), messages.score(0));
+}
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
 for (const [when, bringAbout] of [
@@ -225,10 +235,34 @@ for (const [when, bringAbout] of [
     await page.keyboard.press('F4');
   }],
   ['a question of group 3', async (page) => putQuestion(page, 11, 5)],
-  ['the judging message open', async (page) => {
+  ['a question of group 2', async (page) => putQuestion(page, 6, 4)],
+  ['the help before a series', async (page) => {
+    await page.click('#aide');
+    await messageOpen(page);
+  }],
+  ['the help during a series', async (page) => {
+    await putQuestion(page, 3, 6);
+    await page.click('#aide');
+    await messageOpen(page);
+  }],
+  ['the right answer\'s message open', async (page) => {
+    await putQuestion(page, 1, 5);
+    await chooseFromList(page, 'rep1', 0);
+    await page.click('#valid');
+    await messageOpen(page);
+  }],
+  ['the corrected sentence open', async (page) => {
     await putQuestion(page, 1, 5);
     await page.click('#valid');
     await messageOpen(page);
+  }],
+  ['the score open', async (page) => {
+    await playUnanswered(page);
+  }],
+  ['the window after the score', async (page) => {
+    await playUnanswered(page);
+    await closeMessage(page);
+    await settled(page);
   }],
 ]) {
   test(`axe-core finds nothing against WCAG 2.2 AA: ${when}`, async () => {

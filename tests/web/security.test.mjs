@@ -4,10 +4,11 @@
 // The page plays under the strict headers of the web servers'
 // configurations in data/web/, online and then offline, and breaks none of
 // their rules: no script or style of the page's own, nothing from
-// elsewhere. Then nginx itself serves the site with its configuration.
+// elsewhere. Then nginx and Apache themselves serve the site with their
+// configurations.
 import assert from 'node:assert/strict';
 import { spawn, spawnSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { chmodSync, copyFileSync, cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
@@ -19,6 +20,7 @@ import { chooseFromList, clickAndRead } from './pupil.mjs';
 import { boxOf, expressions, kindShown, messages } from './quiz.mjs';
 
 const configuration = new URL('../../data/web/nginx.conf', import.meta.url).pathname;
+const apacheConfiguration = new URL('../../data/web/apache.htaccess', import.meta.url).pathname;
 
 // The headers that the configuration adds to every answer.
 const configuredHeaders = () => Object.fromEntries([...readFileSync(configuration, 'utf8')
@@ -82,7 +84,7 @@ test('the page plays under the configured Content-Security-Policy, online and of
   const headers = configuredHeaders();
   assert.match(headers['content-security-policy'], /script-src 'self' 'wasm-unsafe-eval'/);
   // The Apache configuration says the same.
-  const apache = readFileSync(new URL('../../data/web/apache.htaccess', import.meta.url), 'utf8');
+  const apache = readFileSync(apacheConfiguration, 'utf8');
   for (const [name, value] of Object.entries(headers)) {
     assert.ok(apache.includes(`Header always set ${name.replace(/(^|-)(\w)/g, (m) => m.toUpperCase())} "${value}"`),
       `${name} in apache.htaccess`);
@@ -95,9 +97,11 @@ test('the page plays under the configured Content-Security-Policy, online and of
   server.close();
 });
 
-// nginx, run by the test itself on 127.0.0.1, serves the site that pupils
-// get with the configuration in data/web/.
-const nginx = ['/usr/sbin/nginx', '/usr/bin/nginx'].find((path) => spawnSync(path, ['-v']).status === 0);
+// nginx and Apache, each run by the test itself on 127.0.0.1, serve the site
+// that pupils get with the configurations in data/web/.
+const installed = (...paths) => paths.find((path) => spawnSync(path, ['-v']).status === 0);
+const nginx = installed('/usr/sbin/nginx', '/usr/bin/nginx');
+const apache = installed('/usr/sbin/apache2', '/usr/sbin/httpd');
 const shipped = resolve(process.env.ORMEL_SHIPPED_SITE || new URL('../../build-web/site', import.meta.url).pathname);
 
 async function freePort() {
@@ -106,6 +110,34 @@ async function freePort() {
   const { port } = server.address();
   await new Promise((done) => server.close(done));
   return port;
+}
+
+// Starts a web server of the machine's with its files in folder, gone with
+// it when it stops; ready once it answers on port. What it says of a failure
+// goes to its standard error, or to the file log.
+async function startServer(program, args, folder, port, log) {
+  const child = spawn(program, args, { stdio: ['ignore', 'ignore', 'pipe'] });
+  let said = '';
+  child.stderr.on('data', (data) => { said += data; });
+  const ended = new Promise((done) => child.on('exit', done));
+  const url = `http://127.0.0.1:${port}/`;
+  for (;;) {
+    if (child.exitCode !== null) throw new Error(`${program} stopped: ${said}${log ? readFileSync(log, 'utf8') : ''}`);
+    try {
+      await fetch(url);
+      break;
+    } catch {
+      await new Promise((done) => setTimeout(done, 50));
+    }
+  }
+  return {
+    url,
+    async stop() {
+      if (child.exitCode === null) child.kill();
+      await ended;
+      rmSync(folder, { recursive: true, force: true });
+    },
+  };
 }
 
 async function startNginx(root) {
@@ -128,30 +160,39 @@ http {
     }
 }
 `);
-  const child = spawn(nginx, ['-p', folder, '-c', join(folder, 'nginx.conf'), '-e', 'stderr'],
-    { stdio: ['ignore', 'ignore', 'pipe'] });
-  let said = '';
-  child.stderr.on('data', (data) => { said += data; });
-  const ended = new Promise((done) => child.on('exit', done));
-  const url = `http://127.0.0.1:${port}/`;
-  // Ready once it answers.
-  for (;;) {
-    if (child.exitCode !== null) throw new Error(`nginx stopped: ${said}`);
-    try {
-      await fetch(url);
-      break;
-    } catch {
-      await new Promise((done) => setTimeout(done, 50));
-    }
-  }
-  return {
-    url,
-    async stop() {
-      if (child.exitCode === null) child.kill();
-      await ended;
-      rmSync(folder, { recursive: true, force: true });
-    },
-  };
+  return startServer(nginx, ['-p', folder, '-c', join(folder, 'nginx.conf'), '-e', 'stderr'], folder, port);
+}
+
+// Apache as Debian installs it, with only the modules the .htaccess names:
+// the site copied with the file in it, as a school's web admin puts it.
+async function startApache(root) {
+  const folder = mkdtempSync(join(tmpdir(), 'ormel-apache-'));
+  // Started as root, Apache serves as nobody: the folder is readable by all.
+  chmodSync(folder, 0o755);
+  const port = await freePort();
+  const files = join(folder, 'site');
+  cpSync(root, files, { recursive: true });
+  copyFileSync(apacheConfiguration, join(files, '.htaccess'));
+  const modules = '/usr/lib/apache2/modules';
+  const module = (name) => `LoadModule ${name}_module ${modules}/mod_${name}.so`;
+  writeFileSync(join(folder, 'httpd.conf'), `ServerRoot ${folder}
+ServerName 127.0.0.1
+Listen 127.0.0.1:${port}
+PidFile ${join(folder, 'httpd.pid')}
+DefaultRuntimeDir ${folder}
+ErrorLog ${join(folder, 'error.log')}
+User nobody
+Group nogroup
+${['mpm_event', 'authz_core', 'mime', 'dir', 'headers', 'filter', 'deflate'].map(module).join('\n')}
+TypesConfig /etc/mime.types
+DocumentRoot ${files}
+<Directory ${files}>
+    AllowOverride FileInfo Indexes
+    Require all granted
+</Directory>
+`);
+  return startServer(apache, ['-f', join(folder, 'httpd.conf'), '-DFOREGROUND'], folder, port,
+    join(folder, 'error.log'));
 }
 
 const served = [
@@ -167,25 +208,33 @@ const served = [
   ['icons/ormel-256.png', 'image/png'],
 ];
 
-test('nginx with the configuration in the tree serves the site, which plays', { skip: !nginx && 'no nginx here' }, async () => {
-  const server = await startNginx(shipped);
-  try {
-    const headers = configuredHeaders();
-    for (const [file, type] of served) {
-      const response = await fetch(server.url + file, { headers: { 'accept-encoding': 'gzip' } });
-      assert.equal(response.status, 200, file);
-      assert.equal(response.headers.get('content-type'), type, file);
-      for (const [name, value] of Object.entries(headers)) assert.equal(response.headers.get(name), value, `${name} of ${file}`);
-    }
-    // The program's code goes compressed, and a second opening is answered
-    // "not modified".
-    const code = await fetch(`${server.url}ormel.wasm`, { headers: { 'accept-encoding': 'gzip' } });
-    assert.equal(code.headers.get('content-encoding'), 'gzip');
-    const again = await fetch(`${server.url}ormel.wasm`,
-      { headers: { 'accept-encoding': 'gzip', 'if-none-match': code.headers.get('etag') } });
-    assert.equal(again.status, 304);
-    await playsByTheRules(server.url, headers['content-security-policy'], () => server.stop());
-  } finally {
-    await server.stop();
+// Each file with its type and the configured headers, the program's code
+// compressed, and a second opening answered "not modified", asked as a
+// browser asks, with every validator that the first answer gave.
+async function servesAsConfigured(url) {
+  const headers = configuredHeaders();
+  for (const [file, type] of served) {
+    const response = await fetch(url + file, { headers: { 'accept-encoding': 'gzip' } });
+    assert.equal(response.status, 200, file);
+    assert.equal(response.headers.get('content-type'), type, file);
+    for (const [name, value] of Object.entries(headers)) assert.equal(response.headers.get(name), value, `${name} of ${file}`);
   }
-});
+  const code = await fetch(`${url}ormel.wasm`, { headers: { 'accept-encoding': 'gzip' } });
+  assert.equal(code.headers.get('content-encoding'), 'gzip');
+  const validators = { 'accept-encoding': 'gzip' };
+  if (code.headers.has('etag')) validators['if-none-match'] = code.headers.get('etag');
+  if (code.headers.has('last-modified')) validators['if-modified-since'] = code.headers.get('last-modified');
+  assert.equal((await fetch(`${url}ormel.wasm`, { headers: validators })).status, 304);
+}
+
+for (const [name, program, start] of [['nginx', nginx, startNginx], ['Apache', apache, startApache]]) {
+  test(`${name} with the configuration in the tree serves the site, which plays`, { skip: !program && `no ${name} here` }, async () => {
+    const server = await start(shipped);
+    try {
+      await servesAsConfigured(server.url);
+      await playsByTheRules(server.url, configuredHeaders()['content-security-policy'], () => server.stop());
+    } finally {
+      await server.stop();
+    }
+  });
+}
