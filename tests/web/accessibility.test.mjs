@@ -3,16 +3,22 @@
 //
 // What a screen reader finds, read through Chromium's own accessibility tree:
 // the buttons, the series line, the box with its role, name, choices and the
-// sentence it stands in, and the judging message as an alert dialog.
+// sentence it stands in, and the judging message as an alert dialog. Firefox
+// runs the rest of the file: puppeteer reads the tree only over Chromium's
+// own protocol (CDP), which Firefox does not speak.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { test } from 'node:test';
+import { engine } from './browser.mjs';
 import { messageOpen, openQuiz, putQuestion, settled, useBrowser } from './page.mjs';
 import { chooseFromList, clickAndRead, closeMessage } from './pupil.mjs';
 import { expressions, groupOf, layout, messages, reading, sentences, titleOf } from './quiz.mjs';
 
 const context = useBrowser();
+
+// The tests that read the accessibility tree.
+const readsTree = engine === 'chromium' ? {} : { skip: 'the accessibility tree is read over CDP, Chromium\'s own' };
 
 // The tree's nodes in reading order, with what a screen reader says of them.
 async function readOut(page) {
@@ -30,7 +36,7 @@ async function readOut(page) {
   return nodes;
 }
 
-test('at start: the window\'s heading, the two buttons with what they do, the series line, the focus on « Nouvelle série »', async () => {
+test('at start: the window\'s heading, the two buttons with what they do, the series line, the focus on « Nouvelle série »', readsTree, async () => {
   const { page, done } = await openQuiz(context);
   assert.deepEqual(await readOut(page), [
     { role: 'RootWebArea', name: layout.window.caption, focused: undefined },
@@ -46,7 +52,7 @@ test('at start: the window\'s heading, the two buttons with what they do, the se
 
 for (const { kind, n, box: name, sentence } of sentences) {
   const group = groupOf(kind);
-  test(`a question of kind ${kind}, group ${group}: the box with its name, choices and sentence`, async () => {
+  test(`a question of kind ${kind}, group ${group}: the box with its name, choices and sentence`, readsTree, async () => {
     const { page, done } = await openQuiz(context);
     await putQuestion(page, kind, n);
     await page.focus(`#${name}-field`);
@@ -68,7 +74,7 @@ for (const { kind, n, box: name, sentence } of sentences) {
   });
 }
 
-test('the judging message is a modal dialog with the message, its OK focused, the window behind out of reach', async () => {
+test('the judging message is a modal dialog with the message, its OK focused, the window behind out of reach', readsTree, async () => {
   const { page, done } = await openQuiz(context);
   await putQuestion(page, 1, 5);
   await page.click('#valid');

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The ORMEL authors
 //
-// Debian's Chromium, headless, and a static web server on 127.0.0.1 for the
-// site folder: what the page's tests and its benchmark share.
+// Debian's Chromium or Firefox ESR, headless, and a static web server on
+// 127.0.0.1 for the site folder: what the page's tests and its benchmark share.
 import { createServer } from 'node:http';
 import { mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -63,20 +63,69 @@ export async function serve(root, port = 0) {
   return { server, url: `http://127.0.0.1:${server.address().port}/`, close };
 }
 
-// A fresh headless Chromium with its own empty profile, kept off the network.
+// The browser the tests drive: Debian's Chromium, or its Firefox ESR, which
+// puppeteer reaches over WebDriver BiDi.
+export const engine = process.env.ORMEL_BROWSER || 'chromium';
+
+// A key by its place on the keyboard, as Chromium names it: puppeteer takes
+// "Enter" to Firefox as the number pad's, and does not know "NumpadEnter";
+// WebDriver's own codes say which Enter.
+export const key = (name) => (engine === 'firefox' && { Enter: '\uE006', NumpadEnter: '\uE007' }[name]) || name;
+
+// Firefox's preferences that keep it off the network, as Chromium's switches
+// do: no captive portal or connectivity probe, no push service, telemetry,
+// region lookup, accounts, sync, safe browsing lists, DNS over HTTPS,
+// prefetching or HTTP/3; puppeteer's own already stop the updates.
+const quietFirefox = {
+  'network.captive-portal-service.enabled': false,
+  'network.connectivity-service.enabled': false,
+  'dom.push.connection.enabled': false,
+  'toolkit.telemetry.enabled': false,
+  'toolkit.telemetry.server': '',
+  'datareporting.usage.uploadEnabled': false,
+  'app.normandy.enabled': false,
+  'browser.region.network.url': '',
+  'browser.region.update.enabled': false,
+  'identity.fxaccounts.enabled': false,
+  'services.sync.engine.addons': false,
+  'browser.safebrowsing.provider.mozilla.updateURL': '',
+  'browser.safebrowsing.provider.google4.updateURL': '',
+  'extensions.blocklist.enabled': false,
+  'network.trr.mode': 5,
+  'network.dns.disablePrefetch': true,
+  'network.prefetch-next': false,
+  'network.predictor.enabled': false,
+  'network.http.http3.enable': false,
+  // Puppeteer lets pages from the disk read each other; a pupil's Firefox
+  // does not, and the one-file page must play all the same.
+  'security.fileuri.strict_origin_policy': true,
+  // The tests fill the clipboard from the page, which Firefox allows only in
+  // answer to a click or a key; the pupil's Ctrl+V then pastes as usual.
+  'dom.events.testing.asyncClipboard': true,
+};
+
+// A fresh headless browser with its own empty profile, kept off the network.
 export async function launch() {
-  const profile = mkdtempSync(join(tmpdir(), 'ormel-chromium-'));
-  const browser = await puppeteer.launch({
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    headless: true,
-    // Talks to Chromium over a pipe rather than a TCP port.
-    pipe: true,
-    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-background-networking',
-      '--disable-component-update', '--no-first-run', '--disable-sync', '--disable-quic',
-      // A clean root for CI may have a small /dev/shm, or none.
-      '--disable-dev-shm-usage',
-      `--user-data-dir=${profile}`],
-  });
+  const profile = mkdtempSync(join(tmpdir(), `ormel-${engine}-`));
+  const browser = engine === 'firefox'
+    ? await puppeteer.launch({
+      browser: 'firefox',
+      executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
+      headless: true,
+      userDataDir: profile,
+      extraPrefsFirefox: quietFirefox,
+    })
+    : await puppeteer.launch({
+      executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+      headless: true,
+      // Talks to Chromium over a pipe rather than a TCP port.
+      pipe: true,
+      args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-background-networking',
+        '--disable-component-update', '--no-first-run', '--disable-sync', '--disable-quic',
+        // A clean root for CI may have a small /dev/shm, or none.
+        '--disable-dev-shm-usage',
+        `--user-data-dir=${profile}`],
+    });
   const close = browser.close.bind(browser);
   browser.close = async () => {
     await close();

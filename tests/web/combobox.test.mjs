@@ -5,6 +5,7 @@
 // changes nothing in the field, the list opened and used with keys and mouse.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
+import { key } from './browser.mjs';
 import { openQuiz, putQuestion, selectedText, useBrowser, windowState } from './page.mjs';
 import { typeInto } from './pupil.mjs';
 import { completions, enterCases, expressions } from './quiz.mjs';
@@ -58,8 +59,8 @@ for (const { group, typed, text } of enterCases) {
     const { page, done } = await openQuiz(context);
     await putQuestion(page, kindOfGroup(group), 5);
     await typeInto(page, boxOfGroup(group), typed);
-    await page.keyboard.press('Enter');
-    await page.keyboard.press('NumpadEnter');
+    await page.keyboard.press(key('Enter'));
+    await page.keyboard.press(key('NumpadEnter'));
     const state = await windowState(page);
     assert.equal(state.texts[boxOfGroup(group)], text);
     assert.equal(state.message, null);

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The ORMEL authors
 //
 // How the page's tests reach the window: the built site served and opened in
-// Chromium, what the page shows of each control, when the program has done,
+// the browser, what the page shows of each control, when the program has done,
 // and the test build's hooks that put up a chosen question or seed the draw.
 import assert from 'node:assert/strict';
 import { after, before } from 'node:test';

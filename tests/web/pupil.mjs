@@ -3,6 +3,7 @@
 //
 // What the page's tests do as a pupil would: click, type, choose from a
 // list, and read and close the message boxes that the program opens.
+import { engine } from './browser.mjs';
 
 // A press on an element as the pupil makes it: 'click' with the mouse, 'tap'
 // with a finger, in the middle of what the screen shows of it.
@@ -77,7 +78,12 @@ export async function setField(page, box, text) {
 
 // Pastes into the field of a box from the clipboard, with Ctrl+V.
 export async function pasteInto(page, box, text) {
-  await page.browserContext().overridePermissions(new URL(page.url()).origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+  // Chromium asks for leave to use the clipboard; Firefox has no such leave
+  // to give (see browser.mjs).
+  if (engine === 'chromium') {
+    await page.browserContext().overridePermissions(new URL(page.url()).origin,
+      ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+  }
   await page.focus(`#${box}-field`);
   await page.evaluate((value) => navigator.clipboard.writeText(value), text);
   await page.keyboard.down('Control');

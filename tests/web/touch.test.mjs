@@ -5,13 +5,25 @@
 // the message box in the middle of it, a series played with a finger without
 // the screen's keyboard, room for a finger on every control, and an open
 // list that lies over everything.
+//
+// Firefox runs the tests of the window's size and place on each screen, and
+// those pressed with the mouse; the ones pressed with a finger are
+// Chromium's alone. Puppeteer gives Firefox the screen's size but not a
+// phone's viewport; its finger is WebDriver's touch pointer, whose touches
+// Firefox now and then answers with no click at all (touchstart and touchend
+// come, then nothing), which a real finger does not meet; and the pinch's
+// zoom is set through Chromium's own protocol (CDP).
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
+import { engine } from './browser.mjs';
 import { messageOpen, openQuiz, putQuestion, seed, settled, useBrowser, windowState } from './page.mjs';
 import { clickAndRead, press, tapFromList } from './pupil.mjs';
 import { boxOf, controlNames, expressions, kindShown, layout, messages } from './quiz.mjs';
 
 const context = useBrowser();
+
+// The tests pressed with a finger.
+const fingers = engine === 'chromium' ? {} : { skip: 'Chromium\'s alone: Firefox\'s WebDriver touches may bring no click' };
 
 // A phone upright, a small phone, a phone on its side (its browser's bar
 // takes some of the height), a tablet.
@@ -111,7 +123,7 @@ for (const screen of [...screens, zoomed]) {
 }
 
 for (const screen of screens) {
-  test(`on ${screen.name}, a whole series with a finger: the box in view, the keyboard never asked for, the message in the middle`, async () => {
+  test(`on ${screen.name}, a whole series with a finger: the box in view, the keyboard never asked for, the message in the middle`, fingers, async () => {
     const { page, done } = await openQuiz(context, { ...screen, touch: true });
     await seed(page, 2024);
     assert.deepEqual(await clickAndRead(page, 'Nouveau', 'tap'), []);
@@ -142,7 +154,7 @@ for (const screen of screens) {
     await done();
   });
 
-  test(`on ${screen.name}, every control and every entry of the lists has room for a finger`, async () => {
+  test(`on ${screen.name}, every control and every entry of the lists has room for a finger`, fingers, async () => {
     const { page, done } = await openQuiz(context, { ...screen, touch: true });
     for (const name of ['Nouveau', 'aide']) await assertRoomToPress(page, `#${name}`);
     await press(page, '#aide', 'tap');
@@ -191,7 +203,8 @@ async function entryBox(page, box, row) {
 }
 
 for (const [how, screen] of [['click', null], ['tap', screens[0]], ['tap', screens[1]]]) {
-  test(`a ${how} on the lower edge of each box's last entry${screen ? ` on ${screen.name}` : ''} takes it, whatever lies beneath`, async () => {
+  test(`a ${how} on the lower edge of each box's last entry${screen ? ` on ${screen.name}` : ''} takes it, whatever lies beneath`,
+    how === 'tap' ? fingers : {}, async () => {
     const { page, done } = await openQuiz(context, screen ? { ...screen, touch: true } : {});
     await seed(page, 1);
     await clickAndRead(page, 'Nouveau', how);
@@ -214,7 +227,7 @@ for (const [how, screen] of [['click', null], ['tap', screens[0]], ['tap', scree
   });
 }
 
-test('on a phone, a tap into the text of a box with its list open asks for the keyboard, to type', async () => {
+test('on a phone, a tap into the text of a box with its list open asks for the keyboard, to type', fingers, async () => {
   const { page, done } = await openQuiz(context, { ...screens[0], touch: true });
   await seed(page, 1);
   await clickAndRead(page, 'Nouveau', 'tap');
@@ -245,7 +258,8 @@ test('the mouse and the keyboard keep the field as it was: a click into the text
   await done();
 });
 
-test('on a phone zoomed in with the fingers, the focused box comes into sight and the message box stands in the middle of what shows', async () => {
+test('on a phone zoomed in with the fingers, the focused box comes into sight and the message box stands in the middle of what shows',
+  engine === 'chromium' ? {} : { skip: 'Chromium\'s alone: the zoom is set through CDP' }, async () => {
   const { page, done } = await openQuiz(context, { ...screens[0], touch: true });
   const session = await page.createCDPSession();
   await session.send('Emulation.setPageScaleFactor', { pageScaleFactor: 2 });

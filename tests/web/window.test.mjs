@@ -78,8 +78,9 @@ test('the window shows Liberation Serif for Times New Roman, 21 px italic, the s
     assert.deepEqual([size, weight], [`${font.pixels}px`, font.bold ? '700' : '400'], id);
   }
   // The faces come from the page's own fonts, whatever the device has.
+  // Firefox gives a family's name in quotes, Chromium without.
   const loaded = await page.evaluate(() => [...document.fonts].filter((face) => face.status === 'loaded')
-    .map((face) => `${face.family} ${face.style} ${face.weight}`).sort());
+    .map((face) => `${face.family.replace(/^"(.*)"$/, '$1')} ${face.style} ${face.weight}`).sort());
   assert.deepEqual(loaded, ['Times New Roman italic bold', 'Times New Roman italic normal']);
   await done();
 });

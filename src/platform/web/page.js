@@ -229,15 +229,21 @@ const ormelPage = {
     // The window at start has the size that the program gives its own.
     const width = this.width || form.offsetWidth;
     const height = this.height || form.offsetHeight;
-    const scale = Math.min(1, page.clientWidth / width, page.clientHeight / height);
-    this.scale = scale;
-    const scaled = scale < 1;
-    // The transform leaves the window's place in the page as it was: the
-    // margins give the page the scaled size, in the middle of its width.
-    form.style.transform = scaled ? `scale(${scale})` : '';
-    form.style.marginLeft = scaled ? `${Math.max(0, (page.clientWidth - width * scale) / 2)}px` : '';
-    form.style.marginBottom = scaled ? `${height * (scale - 1)}px` : '';
-    form.style.setProperty('--target', `${24 / scale}px`);
+    // Measured twice: a window larger than the page gives it scroll bars,
+    // where the browser shows them beside the page (a desktop's), which take
+    // some of its room until the window is scaled down and they go; the
+    // second measure is of the page as it is then.
+    for (let measure = 0; measure < 2; ++measure) {
+      const scale = Math.min(1, page.clientWidth / width, page.clientHeight / height);
+      this.scale = scale;
+      const scaled = scale < 1;
+      // The transform leaves the window's place in the page as it was: the
+      // margins give the page the scaled size, in the middle of its width.
+      form.style.transform = scaled ? `scale(${scale})` : '';
+      form.style.marginLeft = scaled ? `${Math.max(0, (page.clientWidth - width * scale) / 2)}px` : '';
+      form.style.marginBottom = scaled ? `${height * (scale - 1)}px` : '';
+      form.style.setProperty('--target', `${24 / scale}px`);
+    }
   },
 
   setUpScaling() {
