@@ -4,7 +4,7 @@
 // What a screen reader finds, as far as WebDriver tells it in a browser that
 // puppeteer does not reach (WebKit): each control's role and name as the
 // browser computes them, its description from what it refers to, where the
-// focus is, and the judging message as a modal alert dialog that keeps the
+// focus is, and the judging message as a modal dialog that keeps the
 // pupil's keys and clicks. The reading order of the tree, which WebDriver
 // does not give, is accessibility.test.mjs's, in Chromium.
 import assert from 'node:assert/strict';
@@ -32,6 +32,7 @@ const control = (name, more = {}) => ({ role: reading(name).role, name: reading(
 
 test('at start: the window with its caption, the two buttons with what they do, the focus on « Nouvelle série »', async () => {
   const { page, done } = await openQuiz(context);
+  assert.deepEqual(await readOut(page, '#application'), { role: 'application', name: layout.window.caption, focused: false });
   assert.deepEqual(await readOut(page, '#form'), { role: 'main', name: layout.window.caption, focused: false });
   assert.deepEqual(await readOut(page, 'h1'), { role: 'heading', name: layout.window.caption, focused: false });
   assert.deepEqual(await readOut(page, '#Nouveau'), control('Nouveau', { focused: true }));
@@ -62,13 +63,13 @@ for (const { name: question, kind, n, box: name, sentence } of sentences) {
   });
 }
 
-test('the judging message is a modal alert dialog with the message, its OK focused, the window behind out of reach', async () => {
+test('the judging message is a modal dialog with the message, its OK focused, the window behind out of reach', async () => {
   const { page, done } = await openQuiz(context);
   await putQuestion(page, 1, 5);
   await page.click('#valid');
   const text = await messageOpen(page);
   assert.deepEqual(await readOut(page, '#message'),
-    { role: 'alertdialog', name: titleOf('ormel.wasm'), description: text, focused: false, modal: 'true' });
+    { role: 'dialog', name: titleOf('ormel.wasm'), description: text, focused: false, modal: 'true' });
   assert.deepEqual(await readOut(page, '#message .ok'), { role: 'button', name: 'OK', focused: true });
   // Neither Tab nor the mouse reaches the window behind.
   for (const [key, modifier] of [['Tab'], ['Tab', 'Shift']]) {
