@@ -116,16 +116,16 @@ async function answerTimes(profile) {
   await page.waitForFunction(() => !document.getElementById('form').hasAttribute('aria-busy'));
   const times = await page.evaluate(async (count) => {
     const control = (name) => ormelPage.controls.find((c) => c.element.id === name);
-    const box = document.getElementById('message');
-    const ok = box.querySelector('.ok');
     const opened = [];
-    // (The box was a <dialog> once: its open attribute tells too, so that
-    // older builds can be measured the same way.)
+    // Each box shown is closed at once. A box that follows another is a new
+    // element: the page's count of boxes tells when one has opened.
+    let seen = ormelPage.messagesShown;
     new MutationObserver(() => {
-      if (box.hidden || box.open === false) return;
+      if (ormelPage.messagesShown === seen) return;
+      seen = ormelPage.messagesShown;
       opened.push(performance.now());
-      ok.click();
-    }).observe(box, { attributes: true, attributeFilter: ['hidden', 'open'] });
+      document.querySelector('#message .ok').click();
+    }).observe(document.body, { attributes: true, childList: true, subtree: true, attributeFilter: ['hidden', 'open'] });
     const drawn = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
     const result = { answer: [], tenth: [], parts: [] };
     let question = 11;
