@@ -318,12 +318,13 @@ const ormelPage = {
   // The modal message box: one OK button, its default and its escape. The
   // window behind it is inert, and a backdrop over the whole page takes the
   // clicks beside the box, so that the focus stays on OK. Resolves as soon as
-  // the pupil has closed it; the program then puts the focus back.
+  // the pupil has closed it; the program then puts the focus where it goes.
   //
-  // The box is the page's own rather than a modal <dialog>: the dialog's
-  // top layer and its focus coming back to « Valider » on closing, just
-  // before the next question's box takes it, cost the browser more than
-  // the rest of an answer together.
+  // The box is the page's own rather than a modal <dialog>, whose top layer
+  // costs the browser much of an answer. The focus does come back to where
+  // it was on closing, as with a <dialog>, before the program moves it on:
+  // a screen reader needs that step (closeMessage()), and an answer pays for
+  // it.
   showMessage(title, text) {
     let box = document.getElementById('message');
     // A box that follows one just closed (the score after the last verdict)
