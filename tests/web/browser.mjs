@@ -104,6 +104,16 @@ const quietFirefox = {
   'dom.events.testing.asyncClipboard': true,
 };
 
+// A free TCP port on 127.0.0.1, for a server that takes no port 0 (a web
+// server of the machine's, WebKit's driver).
+export async function freePort() {
+  const server = createServer();
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  const { port } = server.address();
+  await new Promise((resolve) => server.close(resolve));
+  return port;
+}
+
 // A fresh headless browser with its own empty profile, kept off the network.
 export async function launch() {
   const profile = mkdtempSync(join(tmpdir(), `ormel-${engine}-`));

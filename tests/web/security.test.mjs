@@ -9,11 +9,10 @@
 import assert from 'node:assert/strict';
 import { spawn, spawnSync } from 'node:child_process';
 import { chmodSync, copyFileSync, cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { after, before, test } from 'node:test';
-import { launch, watchConsole } from './browser.mjs';
+import { freePort, launch, watchConsole } from './browser.mjs';
 import { deployServer, makeBuilds } from './deploy.mjs';
 import { site, windowState } from './page.mjs';
 import { chooseFromList, clickAndRead } from './pupil.mjs';
@@ -103,14 +102,6 @@ const installed = (...paths) => paths.find((path) => spawnSync(path, ['-v']).sta
 const nginx = installed('/usr/sbin/nginx', '/usr/bin/nginx');
 const apache = installed('/usr/sbin/apache2', '/usr/sbin/httpd');
 const shipped = resolve(process.env.ORMEL_SHIPPED_SITE || new URL('../../build-web/site', import.meta.url).pathname);
-
-async function freePort() {
-  const server = createServer();
-  await new Promise((done) => server.listen(0, '127.0.0.1', done));
-  const { port } = server.address();
-  await new Promise((done) => server.close(done));
-  return port;
-}
 
 // Starts a web server of the machine's with its files in folder, gone with
 // it when it stops; ready once it answers on port. What it says of a failure

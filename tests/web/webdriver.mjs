@@ -14,7 +14,7 @@
 // desktop (without one, the page never has the focus, and shows no focus
 // ring); the tests' command starts both (xvfb-run, under-openbox).
 import { spawn } from 'node:child_process';
-import { createServer } from 'node:net';
+import { freePort } from './browser.mjs';
 
 const element = 'element-6066-11e4-a52e-4f735466cecf';
 
@@ -38,15 +38,6 @@ const watchErrors = `if (!window.webdriverErrors) {
   addEventListener('error', (event) => window.webdriverErrors.push('page: ' + event.message));
   addEventListener('unhandledrejection', (event) => window.webdriverErrors.push('page: ' + event.reason));
 }`;
-
-// A free port on 127.0.0.1 for the driver, which takes no port 0.
-async function freePort() {
-  const server = createServer();
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  const { port } = server.address();
-  await new Promise((resolve) => server.close(resolve));
-  return port;
-}
 
 class WebDriverError extends Error {}
 
