@@ -361,10 +361,10 @@ const ormelPage = {
     this.form.inert = false;
     const before = this.focusBeforeMessage;
     this.focusBeforeMessage = null;
-    if (before && before.isConnected && this.form.contains(before)) before.focus({ preventScroll: true });
+    if (this.form.contains(before)) before.focus({ preventScroll: true });
     const closed = this.messageClosed;
     this.messageClosed = null;
-    if (closed) closed();
+    closed();
     if (!this.busy) this.removeClosedMessage();
   },
 
