@@ -114,6 +114,25 @@ export async function freePort() {
   return port;
 }
 
+// Puppeteer sets the screen's orientation with each viewport, a command that
+// an older Firefox ESR does not know (Debian 12's 140, before its security
+// updates): the tests need no orientation, so such a Firefox goes without, as
+// puppeteer itself lets it go without touch.
+async function withoutOrientation(browser) {
+  const [page] = await browser.pages();
+  const context = Object.getPrototypeOf(page.mainFrame().browsingContext);
+  const setOrientation = context.setScreenOrientationOverride;
+  if (setOrientation.tolerant) return;
+  context.setScreenOrientationOverride = async function tolerant(...args) {
+    try {
+      return await setOrientation.apply(this, args);
+    } catch (error) {
+      if (!error.message.includes('unknown command')) throw error;
+    }
+  };
+  context.setScreenOrientationOverride.tolerant = true;
+}
+
 // A fresh headless browser with its own empty profile, kept off the network.
 export async function launch() {
   const profile = mkdtempSync(join(tmpdir(), `ormel-${engine}-`));
@@ -136,6 +155,7 @@ export async function launch() {
         '--disable-dev-shm-usage',
         `--user-data-dir=${profile}`],
     });
+  if (engine === 'firefox') await withoutOrientation(browser);
   const close = browser.close.bind(browser);
   browser.close = async () => {
     await close();
