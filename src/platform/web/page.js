@@ -326,6 +326,11 @@ const ormelPage = {
   // a screen reader needs that step (closeMessage()), and an answer pays for
   // it.
   showMessage(title, text) {
+    // First, while the page is as the browser last laid it out: reading the
+    // visual viewport makes the browser lay out every change made before,
+    // which after the window's inert would cost as much as the rest of the
+    // opening.
+    this.placeMessage();
     let box = document.getElementById('message');
     // A box that follows one just closed (the score after the last verdict)
     // is a new one, as on the desktop: a screen reader that saw the focus
@@ -340,7 +345,6 @@ const ormelPage = {
     box.querySelector('.text').textContent = text;
     this.form.inert = true;
     document.getElementById('message-backdrop').hidden = false;
-    this.placeMessage();
     box.hidden = false;
     // The box stands in the middle of the screen: there is nothing to scroll,
     // and the browser's scrolling into view would cost more than the rest of
