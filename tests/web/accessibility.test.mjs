@@ -93,22 +93,39 @@ test('the judging message is a modal dialog with the message, its OK focused, th
 // before the box goes (one gone with the focus in it leaves a screen reader
 // with a control it takes for the one it had, and it reads nothing), and the
 // score's box, which follows the last verdict's, is a box of its own.
-test('the focus leaves each message box before it goes, and the score comes in a box of its own', async () => {
+// Firefox tells a screen reader of what went before it tells where the focus
+// went, as the page changes within a frame: a box, or a control, gone with
+// the focus in it or in the frame the focus left it has Orca take the
+// control focused next for one it already had, and the new question goes
+// unread. Frames are counted as the page draws them.
+test('the focus leaves each message box and each control a frame before they go, and the score comes in a box of its own', async () => {
   const { page, done } = await openQuiz(context);
   await page.evaluate(() => {
     window.ormelTestGone = [];
+    let frame = 0;
+    const count = () => {
+      ++frame;
+      requestAnimationFrame(count);
+    };
+    requestAnimationFrame(count);
+    const left = new Map();
+    document.addEventListener('focusout', (event) => {
+      for (let element = event.target; element; element = element.parentElement) left.set(element, frame);
+    }, true);
     const hidden = Object.getOwnPropertyDescriptor(HTMLElement.prototype, 'hidden');
     Object.defineProperty(HTMLElement.prototype, 'hidden', {
       ...hidden,
       set(value) {
-        if (this.id === 'message' && value && !this.hidden) {
-          window.ormelTestGone.push(this.contains(document.activeElement) ? 'with the focus in it' : 'after the focus');
+        if (['message', 'Nouveau', 'valid'].includes(this.id) && value && !this.hidden) {
+          const how = this.contains(document.activeElement) ? 'with the focus in it'
+            : left.get(this) === frame ? 'in the frame the focus left it' : 'after the focus';
+          window.ormelTestGone.push(`${this.id} ${how}`);
         }
         hidden.set.call(this, value);
       },
     });
   });
-  await page.click('#Nouveau');
+  await clickAndRead(page, 'Nouveau');
   for (let question = 1; question < 10; ++question) await clickAndRead(page, 'valid');
   await page.click('#valid');
   await messageOpen(page);
@@ -118,7 +135,12 @@ test('the focus leaves each message box before it goes, and the score comes in a
   assert.equal(await page.evaluate(() => document.activeElement.closest('#message') !== null), true);
   await closeMessage(page);
   await settled(page);
-  assert.deepEqual(await page.evaluate(() => window.ormelTestGone), Array(10).fill('after the focus'));
+  assert.deepEqual(await page.evaluate(() => window.ormelTestGone), [
+    'Nouveau after the focus',
+    ...Array(9).fill('message after the focus'),
+    'valid after the focus',
+    'message after the focus',
+  ]);
   await done();
 });
 

@@ -40,6 +40,20 @@ for (const { group, typed, text, offered } of completions) {
   });
 }
 
+// A screen reader reads the letters typed, and the first completion as new
+// text, but not the words a later one puts in place of those offered: the
+// box says them in its live region.
+for (const [typed, said] of [['est la', 'moitié de'], ['est le c', 'arré de'], ['est le double', ''], ['x', '']]) {
+  test(`typing ${JSON.stringify(typed)} in box 1 says ${JSON.stringify(said)}`, async () => {
+    const { page, done } = await openQuiz(context);
+    await putQuestion(page, 1, 5);
+    await typeInto(page, 'rep1', typed);
+    assert.deepEqual(await page.$eval('#rep1 [aria-live]', (region) => [region.getAttribute('aria-live'), region.textContent]),
+      ['polite', said]);
+    await done();
+  });
+}
+
 test('deleting takes the offered part away and does not complete again', async () => {
   const { page, done } = await openQuiz(context);
   await putQuestion(page, 1, 5);

@@ -32,10 +32,12 @@ export async function closeMessage(page, how = 'click') {
 // Clicks a control (or taps it) and gives every message it brings, each
 // closed with OK the same way.
 export async function clickAndRead(page, name, how = 'click') {
+  const shown = await page.evaluate(() => ormelPage.messagesShown);
   await press(page, `#${name}`, how);
   const said = [];
-  await page.waitForFunction(() => !document.getElementById('message').hidden || !ormelPage.busy,
-    { timeout: 10000 });
+  // A box closed by this press may still be leaving the page meanwhile.
+  await page.waitForFunction((count) => ormelPage.messagesShown > count || !ormelPage.busy,
+    { timeout: 10000 }, shown);
   let text = await page.evaluate(() => {
     const box = document.getElementById('message');
     return !box.hidden ? box.querySelector('.text').textContent : null;

@@ -217,11 +217,13 @@ test('a start that fails on the kept files reloads once from the server, and say
   await page.close();
 
   page = await pupil.tab();
-  const said = [];
-  await page.exposeFunction('ormelTestSaid', (text) => said.push(text));
+  // What the page says before it reloads is kept in the tab's own storage,
+  // which the reload keeps: a call out of the page may not arrive once the
+  // page is going (Firefox).
   await page.evaluateOnNewDocument(() => document.addEventListener('DOMContentLoaded', () => {
     const fallback = document.getElementById('fallback');
-    new MutationObserver(() => fallback.hidden || window.ormelTestSaid(fallback.textContent))
+    new MutationObserver(() => fallback.hidden || sessionStorage.setItem('ormelTestSaid',
+      `${sessionStorage.getItem('ormelTestSaid') ?? ''}${fallback.textContent}\n`))
       .observe(fallback, { attributes: true, childList: true, characterData: true, subtree: true });
   }));
   // The page's own reload: a second navigation of the tab.
@@ -232,7 +234,7 @@ test('a start that fails on the kept files reloads once from the server, and say
   await page.goto(pupil.server.url);
   await reloaded;
   await page.waitForFunction(started, { timeout: 20000 });
-  assert.match(said.join('\n'), /la page se recharge depuis le serveur/);
+  assert.match(await page.evaluate(() => sessionStorage.getItem('ormelTestSaid')), /la page se recharge depuis le serveur/);
   assert.equal(await page.evaluate(() => document.getElementById('fallback').hidden), true);
   await plays(page);
   // The service worker is back, with the files whole.

@@ -62,10 +62,20 @@ class ComboBox {
     this.list.setAttribute('role', 'listbox');
     this.list.hidden = true;
 
-    this.element.append(this.field, this.arrow, this.list);
+    // Says what a completion added when it changes the one offered before
+    // the letter (« est la » after « est le double de »): a screen reader
+    // reads the letter typed, but not the words the page puts after it. The
+    // first completion it reads as new text in the field.
+    this.said = document.createElement('span');
+    this.said.className = 'said';
+    this.said.setAttribute('aria-live', 'polite');
 
-    // What the pupil typed, without the completion offered after it.
+    this.element.append(this.field, this.arrow, this.list, this.said);
+
+    // What the pupil typed, without the completion offered after it; the
+    // field's whole text as the last completion left it.
     this.typed = '';
+    this.offered = '';
     // The entry last taken from the list, -1 when the field holds anything
     // else; the highlighted entry while the list is open.
     this.chosen = -1;
@@ -123,6 +133,7 @@ class ComboBox {
   set text(text) {
     if (this.field.value !== text) this.field.value = text;
     this.typed = text;
+    this.offered = '';
     this.chosen = -1;
   }
 
@@ -140,6 +151,8 @@ class ComboBox {
 
   edited(event) {
     this.chosen = -1;
+    const offered = this.offered;
+    this.offered = '';
     const value = this.field.value;
     const grewAtEnd = value.length > this.typed.length
       && this.field.selectionStart === value.length && this.field.selectionEnd === value.length;
@@ -154,6 +167,8 @@ class ComboBox {
     // whole line.
     this.field.setRangeText(end, value.length, value.length, 'select');
     this.field.setSelectionRange(value.length, this.field.value.length, 'backward');
+    this.offered = this.field.value;
+    if (offered && offered !== this.offered) this.said.textContent = end.trim();
   }
 
   keyDown(event) {

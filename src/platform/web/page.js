@@ -13,7 +13,15 @@ const ormelPage = {
   controls: [],
   // Set while a click's handler runs, a message box included: the program
   // takes one click at a time, as on the desktop.
-  busy: false,
+  running: false,
+  // What the last handler left on its way, until it has gone (leaveBehind()).
+  leaving: new Set(),
+  leftBehind: false,
+  leavings: 0,
+  // The page is busy while either lasts; it is still once both are done.
+  get busy() {
+    return this.running || this.leftBehind;
+  },
   messagesShown: 0,
   messageClosed: null,
   // The program file: its code, as the page loads it.
@@ -173,8 +181,19 @@ const ormelPage = {
     return control.field || control.element;
   },
 
+  // A control hidden with the focus in it (« Nouvelle série » as it is
+  // pressed, « Valider » after the score) only looks gone until the handler
+  // has returned, the focus put elsewhere (leaveBehind()).
   setVisible(control, visible) {
-    this.controls[control].element.hidden = !visible;
+    const element = this.controls[control].element;
+    this.leaving.delete(element);
+    element.classList.remove('leaving');
+    if (!visible && this.running && element.contains(document.activeElement)) {
+      this.leaving.add(element);
+      element.classList.add('leaving');
+    } else {
+      element.hidden = !visible;
+    }
   },
 
   setCaption(control, text) {
@@ -303,16 +322,43 @@ const ormelPage = {
   // is still running (its message box open) is not taken. Resolves once the
   // handler has returned and the program has settled the focus.
   click(control) {
-    if (this.busy) return Promise.resolve();
-    this.busy = true;
+    if (this.running) return Promise.resolve();
+    // A click quicker than a frame after the last handler.
+    this.clearLeftBehind();
+    this.running = true;
     const done = () => {
-      this.removeClosedMessage();
-      this.busy = false;
+      this.running = false;
+      this.leaveBehind();
     };
     return ccall('ormel_click', null, ['number'], [control.number], { async: true }).then(done, (error) => {
       done();
       throw error;
     });
+  },
+
+  // What the handler left on its way (a closed box, a control hidden with
+  // the focus in it) looks gone at once, and leaves the page once the
+  // browser has told a screen reader where the focus went, a frame later
+  // (or at the next click, if that comes sooner). Gone in the same frame,
+  // Firefox tells first that the control with the focus has gone, and Orca
+  // takes the control focused next for one it already had: the new question
+  // goes unread.
+  leaveBehind() {
+    const mine = ++this.leavings;
+    this.leftBehind = true;
+    requestAnimationFrame(() => setTimeout(() => {
+      if (this.leavings === mine) this.clearLeftBehind();
+    }));
+  },
+
+  clearLeftBehind() {
+    for (const element of this.leaving) {
+      element.hidden = true;
+      element.classList.remove('leaving');
+    }
+    this.leaving.clear();
+    this.removeClosedMessage();
+    this.leftBehind = false;
   },
 
   // The modal message box: one OK button, its default and its escape. The
@@ -337,6 +383,7 @@ const ormelPage = {
     // come back to the same OK would not read it.
     if (!box.hidden) {
       const fresh = box.cloneNode(true);
+      fresh.classList.remove('leaving');
       box.replaceWith(fresh);
       box = fresh;
     }
@@ -366,18 +413,20 @@ const ormelPage = {
     const before = this.focusBeforeMessage;
     this.focusBeforeMessage = null;
     if (this.form.contains(before)) before.focus({ preventScroll: true });
+    box.classList.add('leaving');
     const closed = this.messageClosed;
     this.messageClosed = null;
     closed();
-    if (!this.busy) this.removeClosedMessage();
+    if (!this.running) this.removeClosedMessage();
   },
 
-  // The closed box goes once the handler that showed it has returned, the
-  // focus settled by the program.
+  // The closed box goes once the handler that showed it has returned and
+  // the focus has left it (leaveBehind()).
   removeClosedMessage() {
     const box = document.getElementById('message');
     if (this.messageClosed || box.hidden) return;
     box.hidden = true;
+    box.classList.remove('leaving');
     document.getElementById('message-backdrop').hidden = true;
   },
 
