@@ -373,9 +373,9 @@ const ormelPage = {
   // it.
   showMessage(title, text) {
     // First, while the page is as the browser last laid it out: reading the
-    // visual viewport makes the browser lay out every change made before,
-    // which after the window's inert would cost as much as the rest of the
-    // opening.
+    // visual viewport makes the browser lay out every change made before it,
+    // and after the changes below that would be a whole layout more than the
+    // one the focus on OK makes.
     this.placeMessage();
     let box = document.getElementById('message');
     // A box that follows one just closed (the score after the last verdict)
