@@ -344,6 +344,8 @@ const ormelPage = {
   // takes the control focused next for one it already had: the new question
   // goes unread.
   leaveBehind() {
+    const box = document.getElementById('message');
+    if (!box.hidden && !this.messageClosed) box.classList.add('leaving');
     const mine = ++this.leavings;
     this.leftBehind = true;
     requestAnimationFrame(() => setTimeout(() => {
@@ -367,10 +369,9 @@ const ormelPage = {
   // the pupil has closed it; the program then puts the focus where it goes.
   //
   // The box is the page's own rather than a modal <dialog>, whose top layer
-  // costs the browser much of an answer. The focus does come back to where
-  // it was on closing, as with a <dialog>, before the program moves it on:
-  // a screen reader needs that step (closeMessage()), and an answer pays for
-  // it.
+  // costs the browser much of an answer. On closing, the program puts the
+  // focus back where it was, or on what the handler has shown since; the box
+  // stays in the page meanwhile (leaveBehind()).
   showMessage(title, text) {
     // First, while the page is as the browser last laid it out: reading the
     // visual viewport makes the browser lay out every change made before it,
@@ -387,7 +388,6 @@ const ormelPage = {
       box.replaceWith(fresh);
       box = fresh;
     }
-    this.focusBeforeMessage = document.activeElement;
     box.querySelector('.title').textContent = title;
     box.querySelector('.text').textContent = text;
     this.form.inert = true;
@@ -404,16 +404,7 @@ const ormelPage = {
   closeMessage() {
     const box = document.getElementById('message');
     if (box.hidden || !this.messageClosed) return;
-    // The focus goes back where it was, as a desktop gives it back to the
-    // window, and the program then moves it on; the box goes once the focus
-    // has left it. A box gone with the focus in it makes a screen reader
-    // (Orca) take the control focused next for the one it already had, and
-    // the next question goes unread.
     this.form.inert = false;
-    const before = this.focusBeforeMessage;
-    this.focusBeforeMessage = null;
-    if (this.form.contains(before)) before.focus({ preventScroll: true });
-    box.classList.add('leaving');
     const closed = this.messageClosed;
     this.messageClosed = null;
     closed();
