@@ -231,10 +231,22 @@ const ormelPage = {
   // (fitWindow()), is all in view unless the pupil has zoomed in with the
   // fingers or the screen's keyboard leaves less than the window in sight.
   focusControl(control) {
-    const view = window.visualViewport || { width: window.innerWidth, height: window.innerHeight, scale: 1 };
+    const view = this.view;
     const scrolls = view.scale > 1 || view.width < this.width * this.scale
       || view.height < this.height * this.scale;
     this.focusTarget(control).focus({ preventScroll: !scrolls });
+  },
+
+  // What the pupil sees of the page: the visual viewport, smaller than the
+  // page when zoomed in with the fingers or with the screen's keyboard up.
+  // Read as it changes: read after the page has changed, it makes the
+  // browser lay the page out there and then, which the focus moved next does
+  // again.
+  view: { left: 0, top: 0, width: 0, height: 0, scale: 1 },
+  readView() {
+    const view = window.visualViewport;
+    this.view = view ? { left: view.offsetLeft, top: view.offsetTop, width: view.width, height: view.height, scale: view.scale }
+      : { left: 0, top: 0, width: window.innerWidth, height: window.innerHeight, scale: 1 };
   },
 
   // A screen narrower or lower than the window (a phone, a large zoom) shows
@@ -267,8 +279,12 @@ const ormelPage = {
 
   setUpScaling() {
     this.fitWindow();
+    this.readView();
     // A turn of the phone or tablet, a window made smaller, the browser's zoom.
-    window.addEventListener('resize', () => this.fitWindow());
+    window.addEventListener('resize', () => {
+      this.fitWindow();
+      this.readView();
+    });
   },
 
   // The program's window takes the place of the one shown at start: the
@@ -373,10 +389,8 @@ const ormelPage = {
   // focus back where it was, or on what the handler has shown since; the box
   // stays in the page meanwhile (leaveBehind()).
   showMessage(title, text) {
-    // First, while the page is as the browser last laid it out: reading the
-    // visual viewport makes the browser lay out every change made before it,
-    // and after the changes below that would be a whole layout more than the
-    // one the focus on OK makes.
+    // In the middle of what the pupil sees, as last read (readView()); a box
+    // that replaces this one below keeps the place.
     this.placeMessage();
     let box = document.getElementById('message');
     // A box that follows one just closed (the score after the last verdict)
@@ -425,11 +439,10 @@ const ormelPage = {
   // on a phone zoomed in with the fingers, or with its keyboard up, that is
   // only a part of the page. The styles centre it in the rectangle given.
   placeMessage() {
-    const view = window.visualViewport;
-    if (!view) return;
+    const view = this.view;
     const style = document.getElementById('message').style;
-    style.setProperty('--view-left', `${view.offsetLeft}px`);
-    style.setProperty('--view-top', `${view.offsetTop}px`);
+    style.setProperty('--view-left', `${view.left}px`);
+    style.setProperty('--view-top', `${view.top}px`);
     style.setProperty('--view-width', `${view.width}px`);
     style.setProperty('--view-height', `${view.height}px`);
   },
@@ -439,7 +452,10 @@ const ormelPage = {
   setUpMessageBox() {
     const box = () => document.getElementById('message');
     if (window.visualViewport) {
-      const follow = () => { if (!box().hidden) this.placeMessage(); };
+      const follow = () => {
+        this.readView();
+        if (!box().hidden) this.placeMessage();
+      };
       window.visualViewport.addEventListener('resize', follow);
       window.visualViewport.addEventListener('scroll', follow);
     }
