@@ -79,7 +79,10 @@ export async function deployServer(builds) {
   const modified = { a: new Date(Date.now() - 365 * 86400e3), b: new Date() };
   for (const date of Object.values(modified)) date.setMilliseconds(0);
   const state = { build: 'a', files: {}, faults: {}, redirect: false, down: false, caching: 'no-cache', headers: {} };
+  // The requests, each with the build that answered it, for a failure to show.
+  const log = [];
   const server = createServer((request, response) => {
+    log.push(`${request.url} ${state.down ? 'down' : state.files[request.url.slice(1)] || state.build}`);
     if (state.down) {
       request.socket.destroy();
       return;
@@ -122,6 +125,7 @@ export async function deployServer(builds) {
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   return {
     state,
+    log,
     url: `http://127.0.0.1:${server.address().port}/`,
     // A build deployed whole, and the server there.
     deploy(build) {

@@ -253,7 +253,12 @@ test('a page left open takes a new version at its next « Nouvelle série »', a
   for (let question = 1; question <= 10; ++question) await clickAndRead(page, 'valid');
   await Promise.all([page.waitForNavigation({ waitUntil: 'load' }), page.click('#Nouveau')]);
   await page.waitForFunction(() => !document.getElementById('form').hasAttribute('aria-busy')
-    && !document.getElementById('valid').hidden, { timeout: 20000 });
+    && !document.getElementById('valid').hidden, { timeout: 20000 }).catch(async (error) => {
+    // What the page showed instead, and the server's log, to tell why.
+    const shown = await page.evaluate(() => [location.href, document.getElementById('fallback').textContent,
+      document.getElementById('form').getAttribute('aria-busy')]).catch((why) => why.message);
+    throw new Error(`${error.message}; the page: ${JSON.stringify(shown)}; its console: ${JSON.stringify(pupil.errors())}; the server: ${JSON.stringify(pupil.server.log.slice(-30))}`);
+  });
   assert.equal(await buildOf(page), 'B');
   assert.equal(await page.evaluate(() => location.hash), '');
   assert.deepEqual(pupil.errors(), [], 'errors in the console');
