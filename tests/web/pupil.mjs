@@ -16,11 +16,12 @@ export async function press(page, selector, how = 'click') {
   return page.touchscreen.tap(x, y);
 }
 
-// Closes the message box with OK and gives the next message, or null once the
-// program has no more to say.
-export async function closeMessage(page, how = 'click') {
+// Presses what selector names and gives the message the press brought, or
+// null once the program has no more to say. A box closed by the press may
+// still be leaving the page meanwhile: a new box counts, or the page at rest.
+async function pressAndRead(page, selector, how) {
   const shown = await page.evaluate(() => ormelPage.messagesShown);
-  await press(page, '#message .ok', how);
+  await press(page, selector, how);
   await page.waitForFunction((count) => ormelPage.messagesShown > count || !ormelPage.busy,
     { timeout: 10000 }, shown);
   return page.evaluate(() => {
@@ -29,19 +30,17 @@ export async function closeMessage(page, how = 'click') {
   });
 }
 
+// Closes the message box with OK and gives the next message, or null once the
+// program has no more to say.
+export async function closeMessage(page, how = 'click') {
+  return pressAndRead(page, '#message .ok', how);
+}
+
 // Clicks a control (or taps it) and gives every message it brings, each
 // closed with OK the same way.
 export async function clickAndRead(page, name, how = 'click') {
-  const shown = await page.evaluate(() => ormelPage.messagesShown);
-  await press(page, `#${name}`, how);
   const said = [];
-  // A box closed by this press may still be leaving the page meanwhile.
-  await page.waitForFunction((count) => ormelPage.messagesShown > count || !ormelPage.busy,
-    { timeout: 10000 }, shown);
-  let text = await page.evaluate(() => {
-    const box = document.getElementById('message');
-    return !box.hidden ? box.querySelector('.text').textContent : null;
-  });
+  let text = await pressAndRead(page, `#${name}`, how);
   while (text !== null) {
     said.push(text);
     text = await closeMessage(page, how);
