@@ -321,6 +321,31 @@ public:
         return value;
     }
 
+    // Waits until the window's program has handled everything that the X
+    // server sent it so far, and the window manager whatever the program
+    // asked of it meanwhile: the program answers a ping (EWMH) in turn with
+    // its other events. Qt, for one, asks again for the activation of a box
+    // that is already active, and the window manager may get that request
+    // after the next thing that the pupil does.
+    bool settleProgram(xcb_window_t window)
+    {
+        const std::uint32_t listening = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &listening);
+        const xcb_atom_t ping = atom("_NET_WM_PING");
+        const std::uint32_t serial = ++m_pings;
+        send(window, window, XCB_EVENT_MASK_NO_EVENT, atom("WM_PROTOCOLS"), {ping, serial, window});
+        const bool answered = waitEvent([&](const xcb_generic_event_t *event) {
+            if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
+                return false;
+            const auto *message = reinterpret_cast<const xcb_client_message_event_t *>(event);
+            return message->data.data32[0] == ping && message->data.data32[1] == serial
+                && message->data.data32[2] == window;
+        });
+        const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &mask);
+        return answered && settle(window);
+    }
+
     // Waits until the window manager has handled everything that it was
     // sent so far: asked to give a window the size that it has, it must say
     // so to the window (ICCCM), after the rest.
@@ -441,6 +466,7 @@ private:
     xcb_connection_t *m_connection;
     xcb_window_t m_root = XCB_WINDOW_NONE;
     QRect m_screen;
+    std::uint32_t m_pings = 0;
 };
 
 } // namespace x11
