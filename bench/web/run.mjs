@@ -8,6 +8,7 @@
 //   server sends them, for ORMEL's page and for a floor page (floor.html: the
 //   same controls, texts, styles and fonts, no program), side by side and
 //   alternating, each load in a fresh browser context with an empty cache;
+// - when each file of either page was asked for and was all there;
 // - the bytes of ORMEL's own code, its scripts (start.js, ormel.js) and
 //   ormel.wasm, compressed;
 // - the time of one answer in the page: the click on « Valider » until the
@@ -100,8 +101,20 @@ async function load(which, profile) {
   const clickable = Math.max(times.shown, times.fonts ?? times.started);
   const started = Math.max(times.started, clickable);
   const bytes = await page.evaluate(bytesUntil, started);
+  const arrivals = await page.evaluate(arrivalTimes);
   await context.close();
-  return { clickable, started, bytes };
+  return { clickable, started, bytes, arrivals };
+}
+
+// When each file the page asked for began to come and was all there, by its
+// name: where the time to the start goes.
+function arrivalTimes() {
+  const times = {};
+  for (const entry of performance.getEntriesByType('resource')) {
+    const name = entry.name.split('/').pop();
+    if (!(name in times)) times[name] = [entry.requestStart || entry.startTime, entry.responseEnd];
+  }
+  return times;
 }
 
 // One answer after another in one page, each after the page has drawn the
@@ -252,6 +265,11 @@ async function measure(profile) {
   console.log(`Time to a click on « Nouvelle série » (shown, fonts loaded): ORMEL ${clickable.ormel.toFixed(1)} ms, floor ${clickable.floor.toFixed(1)} ms, ratio ${ratio(clickable.ormel, clickable.floor)}`);
   console.log(`Time until the program has started (a click acts at once): ORMEL ${started.toFixed(1)} ms, ratio to the floor ${ratio(started, clickable.floor)}`);
   console.log(`Bytes transferred until then (gzip, headers included): ORMEL ${bytes.ormel}, floor ${bytes.floor}, ratio ${ratio(bytes.ormel, bytes.floor)}`);
+  for (const which of ['ormel', 'floor']) {
+    const files = Object.keys(results[which][0].arrivals).filter((name) => results[which].every((result) => name in result.arrivals));
+    const span = (name, i) => median(results[which].map((result) => result.arrivals[name][i])).toFixed(0);
+    console.log(`${which === 'ormel' ? 'ORMEL' : 'Floor'}'s files, asked for → all there (ms): ${files.map((name) => `${name} ${span(name, 0)} → ${span(name, 1)}`).join(', ')}`);
+  }
 
   const times = await answerTimes(profile);
   const part = (i) => median(times.parts.map((p) => p[i])).toFixed(3);
