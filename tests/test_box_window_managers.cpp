@@ -126,7 +126,7 @@ void TestBoxWindowManagers::cleanup()
 
 xcb_window_t TestBoxWindowManagers::boxOpened()
 {
-    // Open once the program is done with opening it, as for a pupil, who
+    // The box counts as open once the program is done opening it: a pupil
     // takes longer than that to read it.
     const xcb_window_t box = m_desktop->waitNewWindow(m_shown);
     if (box == XCB_WINDOW_NONE || !m_desktop->waitActive(box) || !m_desktop->settleProgram(box))

@@ -332,6 +332,7 @@ public:
         const std::uint32_t listening = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
         xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &listening);
         const xcb_atom_t ping = atom("_NET_WM_PING");
+        // A serial in place of the ping's time: the program sends it back as it came.
         const std::uint32_t serial = ++m_pings;
         send(window, window, XCB_EVENT_MASK_NO_EVENT, atom("WM_PROTOCOLS"), {ping, serial, window});
         const bool answered = waitEvent([&](const xcb_generic_event_t *event) {
