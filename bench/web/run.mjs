@@ -19,7 +19,12 @@
 // then on a "school tablet": the processor slowed 4 times, and a network of
 // 1.6 Mbit/s with 150 ms of round trip (Chromium's own emulation).
 //
-//   node bench/web/run.mjs [site folder]      (ORMEL_BENCH_RUNS=30 by default)
+//   node bench/web/run.mjs [site folder] [other site folder…]
+//
+// (ORMEL_BENCH_RUNS=30 by default.) Other site folders, such as a copy of
+// the site changed by hand to try something, are loaded too, in the same
+// turns as the site and the floor, so that their figures compare with the
+// same run's.
 import { copyFileSync, cpSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
@@ -27,7 +32,8 @@ import { brotliCompressSync, gzipSync } from 'node:zlib';
 import { launch, serve } from '../../tests/web/browser.mjs';
 
 const root = new URL('../..', import.meta.url).pathname;
-const site = resolve(process.argv[2] || `${root}build-web/site`);
+const [site, ...others] = (process.argv.length > 2 ? process.argv.slice(2) : [`${root}build-web/site`])
+  .map((folder) => resolve(folder));
 const runs = Number(process.env.ORMEL_BENCH_RUNS || 30);
 const answers = Number(process.env.ORMEL_BENCH_ANSWERS || 200);
 
@@ -39,6 +45,8 @@ cpSync(join(site, 'fonts'), join(floor, 'fonts'), { recursive: true });
 
 const port = Number(process.env.ORMEL_BENCH_PORT || 0);
 const servers = { ormel: await serve(site, port), floor: await serve(floor, port && port + 1) };
+for (const folder of others) servers[folder] = await serve(folder);
+const pageName = (which) => ({ ormel: 'ORMEL', floor: 'Floor' })[which] || which;
 const browser = await launch();
 
 // How each measure runs: the machine as it is, then a school's tablet.
@@ -249,12 +257,12 @@ async function answerFloorTimes(profile) {
 
 // The loads, alternating, and the answers against the floor's, on one profile.
 async function measure(profile) {
-  const results = { ormel: [], floor: [] };
+  const pages = ['ormel', 'floor', ...others];
+  const results = Object.fromEntries(pages.map((which) => [which, []]));
   // One load of each first, not counted: the server and the browser warm up.
-  await load('ormel', profile);
-  await load('floor', profile);
+  for (const which of pages) await load(which, profile);
   for (let run = 0; run < runs; ++run) {
-    for (const which of run % 2 ? ['floor', 'ormel'] : ['ormel', 'floor']) results[which].push(await load(which, profile));
+    for (const which of run % 2 ? [...pages].reverse() : pages) results[which].push(await load(which, profile));
   }
   const pick = (which, key) => median(results[which].map((result) => result[key]));
   const clickable = { ormel: pick('ormel', 'clickable'), floor: pick('floor', 'clickable') };
@@ -265,10 +273,14 @@ async function measure(profile) {
   console.log(`Time to a click on « Nouvelle série » (shown, fonts loaded): ORMEL ${clickable.ormel.toFixed(1)} ms, floor ${clickable.floor.toFixed(1)} ms, ratio ${ratio(clickable.ormel, clickable.floor)}`);
   console.log(`Time until the program has started (a click acts at once): ORMEL ${started.toFixed(1)} ms, ratio to the floor ${ratio(started, clickable.floor)}`);
   console.log(`Bytes transferred until then (gzip, headers included): ORMEL ${bytes.ormel}, floor ${bytes.floor}, ratio ${ratio(bytes.ormel, bytes.floor)}`);
-  for (const which of ['ormel', 'floor']) {
+  for (const which of others) {
+    const [click, start] = [pick(which, 'clickable'), pick(which, 'started')];
+    console.log(`Beside them, ${which}: a click ${click.toFixed(1)} ms, ratio ${ratio(click, clickable.floor)}; started ${start.toFixed(1)} ms, ratio ${ratio(start, clickable.floor)}; bytes ${pick(which, 'bytes')}`);
+  }
+  for (const which of pages) {
     const files = Object.keys(results[which][0].arrivals).filter((name) => results[which].every((result) => name in result.arrivals));
     const span = (name, i) => median(results[which].map((result) => result.arrivals[name][i])).toFixed(0);
-    console.log(`${which === 'ormel' ? 'ORMEL' : 'Floor'}'s files, asked for → all there (ms): ${files.map((name) => `${name} ${span(name, 0)} → ${span(name, 1)}`).join(', ')}`);
+    console.log(`${pageName(which)}'s files, asked for → all there (ms): ${files.map((name) => `${name} ${span(name, 0)} → ${span(name, 1)}`).join(', ')}`);
   }
 
   const times = await answerTimes(profile);
@@ -290,7 +302,6 @@ try {
   console.log(`\nOne letter typed in a box, its completion included, mean over each expression typed, median of ${typing.length}: ${median(typing).toFixed(4)} ms`);
 } finally {
   await browser.close();
-  servers.ormel.close();
-  servers.floor.close();
+  for (const server of Object.values(servers)) server.close();
   rmSync(floor, { recursive: true, force: true });
 }
