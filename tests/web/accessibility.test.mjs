@@ -129,9 +129,9 @@ test('the focus leaves each message box and each control a frame before they go,
   for (let question = 1; question < 10; ++question) await clickAndRead(page, 'valid');
   await page.click('#valid');
   await messageOpen(page);
-  const verdict = await page.evaluateHandle(() => document.getElementById('message'));
+  await page.evaluate(() => { window.ormelTestVerdict = document.getElementById('message'); });
   assert.equal(await closeMessage(page), messages.score(0));
-  assert.equal(await page.evaluate((box) => box === document.getElementById('message'), verdict), false);
+  assert.equal(await page.evaluate(() => window.ormelTestVerdict === document.getElementById('message')), false);
   assert.equal(await page.evaluate(() => document.activeElement.closest('#message') !== null), true);
   await closeMessage(page);
   await settled(page);
