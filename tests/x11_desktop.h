@@ -329,6 +329,8 @@ public:
     // after the next thing that the pupil does.
     bool settleProgram(xcb_window_t window)
     {
+        // The answer goes to the root window to those who listen there for
+        // its structure (Qt sends it so): this connection does, meanwhile.
         const std::uint32_t listening = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
         xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &listening);
         const xcb_atom_t ping = atom("_NET_WM_PING");
