@@ -48,6 +48,12 @@ document.addEventListener('click', function (event) {
   ormelWaiting.clicks.push(button.id);
 });
 
+// Whether the page came from the files the service worker kept. Asked now,
+// as the page starts: a first opening, served by the network, is taken over
+// by the service worker as soon as it has installed, which may come before
+// a file of this opening is found missing.
+var ormelFromKeptFiles = 'serviceWorker' in navigator && !!navigator.serviceWorker.controller;
+
 // Says in plain French what happened and what to do, in place of the window,
 // rather than leaving the page blank or still: no WebAssembly in this
 // browser; a file of the page did not arrive, the server answered without it
@@ -75,7 +81,7 @@ function ormelFailed(why, file, detail) {
       stopped: "ORMEL s'est arrêté sur une erreur : la série en cours est perdue." + again
     }[why];
     var started = document.getElementById('form').getAttribute('aria-busy') === null;
-    if (why === 'wasm' || started || !('serviceWorker' in navigator) || !navigator.serviceWorker.controller) {
+    if (why === 'wasm' || started || !ormelFromKeptFiles) {
       say(text);
       return;
     }
