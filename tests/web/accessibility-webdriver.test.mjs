@@ -8,7 +8,7 @@
 // pupil's keys and clicks. The reading order of the tree, which WebDriver
 // does not give, is accessibility.test.mjs's, in Chromium.
 import assert from 'node:assert/strict';
-import { test } from 'node:test';
+import { test } from './bound.mjs';
 import { messageOpen, openQuiz, putQuestion, settled, useBrowser } from './page.mjs';
 import { expressions, groupOf, layout, reading, sentences, titleOf } from './quiz.mjs';
 

@@ -133,6 +133,55 @@ async function withoutOrientation(browser) {
   context.setScreenOrientationOverride.tolerant = true;
 }
 
+// Waiting for the page's state by asking the page itself, at each frame:
+// an expression that runs fn(...args) (which may be async) until it gives a
+// true value, for at most a second, and then gives whether it did. It builds
+// nothing in the page with Function(), which puppeteer's waitForFunction
+// does and a strict Content-Security-Policy forbids in Firefox ESR 140
+// (WebDriver's own evaluation is not held to it); WebKit's driver waits the
+// same way (webdriver.mjs).
+export function pollingExpression(fn, args) {
+  const check = typeof fn === 'function' ? `(${fn}).apply(null, args)` : `(${fn})`;
+  return `new Promise((resolve, reject) => {
+    const args = ${JSON.stringify(args)};
+    const end = performance.now() + 1000;
+    const test = async () => {
+      const value = await ${check};
+      if (value || performance.now() > end) resolve(Boolean(value));
+      else requestAnimationFrame(() => test().catch(reject));
+    };
+    test().catch(reject);
+  })`;
+}
+
+// Runs the polling expression through evaluate until the state is there or
+// timeout milliseconds have gone (0: as long as the test lasts); a page that
+// navigates meanwhile is asked again once it is there.
+export async function waitByPolling(evaluate, fn, timeout, args) {
+  const deadline = timeout > 0 ? Date.now() + timeout : Infinity;
+  const poll = pollingExpression(fn, args);
+  for (;;) {
+    try {
+      if (await evaluate(poll)) return true;
+    } catch (error) {
+      if (!/context|navigat|Discarded|detached|destroyed/i.test(error.message)) throw error;
+    }
+    if (Date.now() > deadline) throw new Error(`waiting for ${fn} failed: ${timeout} ms exceeded`);
+  }
+}
+
+// Firefox's pages wait that way, in every version alike.
+function waitingUnderAnyPolicy(browser) {
+  return browser.pages().then(([page]) => {
+    const prototype = Object.getPrototypeOf(page);
+    if (prototype.waitForFunction.polling) return;
+    prototype.waitForFunction = async function waitForFunction(fn, { timeout = 30000 } = {}, ...args) {
+      return waitByPolling((poll) => this.evaluate(poll), fn, timeout, args);
+    };
+    prototype.waitForFunction.polling = true;
+  });
+}
+
 // A fresh headless browser with its own empty profile, kept off the network.
 export async function launch() {
   const profile = mkdtempSync(join(tmpdir(), `ormel-${engine}-`));
@@ -155,7 +204,10 @@ export async function launch() {
         '--disable-dev-shm-usage',
         `--user-data-dir=${profile}`],
     });
-  if (engine === 'firefox') await withoutOrientation(browser);
+  if (engine === 'firefox') {
+    await withoutOrientation(browser);
+    await waitingUnderAnyPolicy(browser);
+  }
   const close = browser.close.bind(browser);
   browser.close = async () => {
     await close();

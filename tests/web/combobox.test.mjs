@@ -4,7 +4,7 @@
 // The choice box: completion that keeps the pupil's letters, Enter that
 // changes nothing in the field, the list opened and used with keys and mouse.
 import assert from 'node:assert/strict';
-import { test } from 'node:test';
+import { test } from './bound.mjs';
 import { key } from './browser.mjs';
 import { openQuiz, putQuestion, selectedText, useBrowser, windowState } from './page.mjs';
 import { typeInto } from './pupil.mjs';

@@ -9,7 +9,7 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
-import { test } from 'node:test';
+import { test } from './bound.mjs';
 
 const shipped = resolve(process.env.ORMEL_SHIPPED_SITE || new URL('../../build-web/site', import.meta.url).pathname);
 const tested = resolve(process.env.ORMEL_SITE || new URL('../../build-web/site-test', import.meta.url).pathname);

@@ -7,7 +7,7 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { test } from 'node:test';
+import { test } from './bound.mjs';
 import { newPage, putQuestion, site, useBrowser } from './page.mjs';
 
 const context = useBrowser();

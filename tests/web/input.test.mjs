@@ -4,7 +4,7 @@
 // Whatever the pupil puts into a box is judged like any other answer, and
 // never becomes part of the page.
 import assert from 'node:assert/strict';
-import { test } from 'node:test';
+import { test } from './bound.mjs';
 import { openQuiz, putQuestion, useBrowser, windowState } from './page.mjs';
 import { chooseFromList, clickAndRead, pasteInto, setField, typeInto } from './pupil.mjs';
 import { boxOf, correction, expressions, messages } from './quiz.mjs';

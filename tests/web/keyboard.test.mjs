@@ -6,7 +6,7 @@
 // an entry taken with the arrows and Enter, or the expression typed, and the
 // messages closed with Enter or Esc.
 import assert from 'node:assert/strict';
-import { test } from 'node:test';
+import { test } from './bound.mjs';
 import { openQuiz, putQuestion, seed, useBrowser, windowState } from './page.mjs';
 import { boxOf, expressions, kindShown, layout, messages } from './quiz.mjs';
 

@@ -5,7 +5,7 @@
 // titled after the program file, and the program goes on only once it is
 // closed.
 import assert from 'node:assert/strict';
-import { test } from 'node:test';
+import { test } from './bound.mjs';
 import { messageOpen, openQuiz, putQuestion, seed, settled, useBrowser, windowState } from './page.mjs';
 import { messages, titleOf } from './quiz.mjs';
 

@@ -4,7 +4,7 @@
 // Once opened, the page works with no server: its service worker keeps the
 // site's files, and nothing else.
 import assert from 'node:assert/strict';
-import { test } from 'node:test';
+import { test } from './bound.mjs';
 import { openQuiz, useBrowser, windowState } from './page.mjs';
 import { clickAndRead } from './pupil.mjs';
 import { messages } from './quiz.mjs';

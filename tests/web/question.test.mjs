@@ -4,7 +4,7 @@
 // A question on the window: its group's box, shown and empty, the numbers in
 // their labels, and nothing left of the question before.
 import assert from 'node:assert/strict';
-import { test } from 'node:test';
+import { test } from './bound.mjs';
 import { openQuiz, putQuestion, useBrowser, windowState } from './page.mjs';
 import { setField } from './pupil.mjs';
 import { boxOf, captionsOf, controlLayout, groupOf, questions } from './quiz.mjs';

@@ -11,7 +11,8 @@ import { spawn, spawnSync } from 'node:child_process';
 import { chmodSync, copyFileSync, cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
-import { after, before, test } from 'node:test';
+import { after, before } from 'node:test';
+import { endsWithTheFile, test } from './bound.mjs';
 import { freePort, launch, watchConsole } from './browser.mjs';
 import { deployServer, makeBuilds } from './deploy.mjs';
 import { site, windowState } from './page.mjs';
@@ -66,17 +67,20 @@ async function playsByTheRules(url, policy, goOffline) {
     assert.deepEqual(await page.evaluate(() => window.ormelTestViolations), []);
   };
 
-  await page.goto(url, { waitUntil: 'load' });
-  await playOnce();
-  await page.waitForFunction(async () => navigator.serviceWorker.controller !== null
-    && (await caches.match('index.html')) !== undefined, { timeout: 30000, polling: 100 });
-  assert.equal(await page.evaluate(async () => (await caches.match('index.html')).headers
-    .get('content-security-policy')), policy);
-  await goOffline();
-  await page.reload({ waitUntil: 'load' });
-  await playOnce();
-  assert.deepEqual(errors, [], 'errors in the console');
-  await context.close();
+  try {
+    await page.goto(url, { waitUntil: 'load' });
+    await playOnce();
+    await page.waitForFunction(async () => navigator.serviceWorker.controller !== null
+      && (await caches.match('index.html')) !== undefined, { timeout: 30000, polling: 100 });
+    assert.equal(await page.evaluate(async () => (await caches.match('index.html')).headers
+      .get('content-security-policy')), policy);
+    await goOffline();
+    await page.reload({ waitUntil: 'load' });
+    await playOnce();
+    assert.deepEqual(errors, [], 'errors in the console');
+  } finally {
+    await context.close();
+  }
 }
 
 test('the page plays under the configured Content-Security-Policy, online and offline', async () => {
@@ -90,10 +94,13 @@ test('the page plays under the configured Content-Security-Policy, online and of
   }
   const server = await deployServer(builds);
   server.state.headers = headers;
-  await playsByTheRules(server.url, headers['content-security-policy'], () => {
-    server.state.down = true;
-  });
-  server.close();
+  try {
+    await playsByTheRules(server.url, headers['content-security-policy'], () => {
+      server.state.down = true;
+    });
+  } finally {
+    server.close();
+  }
 });
 
 // nginx and Apache, each run by the test itself on 127.0.0.1, serve the site
@@ -108,6 +115,7 @@ const shipped = resolve(process.env.ORMEL_SHIPPED_SITE || new URL('../../build-w
 // goes to its standard error, or to the file log.
 async function startServer(program, args, folder, port, log) {
   const child = spawn(program, args, { stdio: ['ignore', 'ignore', 'pipe'] });
+  endsWithTheFile(child);
   let said = '';
   child.stderr.on('data', (data) => { said += data; });
   const ended = new Promise((done) => child.on('exit', done));

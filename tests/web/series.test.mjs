@@ -4,7 +4,7 @@
 // A series: judging with the exact messages, the score, the buttons that swap,
 // and the two help texts.
 import assert from 'node:assert/strict';
-import { test } from 'node:test';
+import { test } from './bound.mjs';
 import { openQuiz, putQuestion, seed, settled, useBrowser, windowState } from './page.mjs';
 import { chooseFromList, clickAndRead, setField } from './pupil.mjs';
 import { answers, boxOf, captionsOf, correction, expressions, kindShown, messages } from './quiz.mjs';

@@ -14,7 +14,7 @@
 // come, then nothing), which a real finger does not meet; and the pinch's
 // zoom is set through Chromium's own protocol (CDP).
 import assert from 'node:assert/strict';
-import { test } from 'node:test';
+import { test } from './bound.mjs';
 import { engine } from './browser.mjs';
 import { messageOpen, openQuiz, putQuestion, seed, settled, useBrowser, windowState } from './page.mjs';
 import { clickAndRead, press, tapFromList } from './pupil.mjs';

@@ -6,7 +6,8 @@
 // foreign file; a start that fails under the service worker mends itself,
 // and a page left open takes the new version at its next « Nouvelle série ».
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { after, before } from 'node:test';
+import { test } from './bound.mjs';
 import { launch, watchConsole } from './browser.mjs';
 import { deployServer, makeBuilds, workerList } from './deploy.mjs';
 import { site } from './page.mjs';

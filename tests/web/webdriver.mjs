@@ -14,7 +14,8 @@
 // desktop (without one, the page never has the focus, and shows no focus
 // ring); the tests' command starts both (xvfb-run, under-openbox).
 import { spawn } from 'node:child_process';
-import { freePort } from './browser.mjs';
+import { endsWithTheFile } from './bound.mjs';
+import { freePort, waitByPolling } from './browser.mjs';
 
 const element = 'element-6066-11e4-a52e-4f735466cecf';
 
@@ -153,24 +154,10 @@ class Page {
     return value;
   }
 
-  // Polls the page until fn (or the expression) gives a true value; each
-  // poll waits in the page for at most a second, between two frames.
+  // Polls the page until fn (or the expression) gives a true value, as
+  // the tests wait in Firefox (browser.mjs).
   async waitForFunction(fn, { timeout = 30000 } = {}, ...args) {
-    const check = typeof fn === 'function' ? `(${fn}).apply(null, args)` : `(${fn})`;
-    const poll = `new Promise((resolve) => {
-      const args = ${JSON.stringify(args)};
-      const end = performance.now() + 1000;
-      const test = () => {
-        const value = ${check};
-        if (value || performance.now() > end) resolve(Boolean(value));
-        else requestAnimationFrame(test);
-      };
-      test();
-    })`;
-    const deadline = Date.now() + timeout;
-    while (!(await this.evaluate(poll))) {
-      if (Date.now() > deadline) throw new Error(`waiting for ${fn} failed: timeout ${timeout} ms exceeded`);
-    }
+    return waitByPolling((poll) => this.evaluate(poll), fn, timeout, args);
   }
 
   async $eval(selector, fn, ...args) {
@@ -229,6 +216,7 @@ export async function launchWebKit() {
   const port = await freePort();
   const driver = spawn(process.env.WEBKIT_WEBDRIVER || 'WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'],
     { stdio: ['ignore', 'ignore', 'inherit'] });
+  endsWithTheFile(driver);
   const exited = new Promise((resolve) => driver.on('exit', resolve));
   const base = `http://127.0.0.1:${port}`;
   // The driver listens once started: asked every 50 ms until it answers, or

@@ -3,7 +3,7 @@
 //
 // The window as the pupil finds it when the page opens.
 import assert from 'node:assert/strict';
-import { test } from 'node:test';
+import { test } from './bound.mjs';
 import { watchConsole } from './browser.mjs';
 import { holdProgram, messageOpen, newPage, openQuiz, settled, useBrowser, windowState } from './page.mjs';
 import { controlLayout, expressions, layout, messages } from './quiz.mjs';
