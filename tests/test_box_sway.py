@@ -88,7 +88,7 @@ def click(sway, x, y):
 def check(sway, program, layout, policy, key):
     sway.msg("focus_on_window_activation", policy)
     env = dict(os.environ, QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY=sway.socket)
-    env.setdefault("XDG_RUNTIME_DIR", tempfile.mkdtemp(prefix="ormel-wayland-client-"))
+    env.setdefault("XDG_RUNTIME_DIR", sway.client_run_dir)
     ormel = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     failures = []
 
