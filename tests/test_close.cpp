@@ -10,8 +10,8 @@
 // end and checks that it ended normally, with status 0, and opened no message
 // box on the way out.
 //
-// It needs an X server (the build runs it under xvfb-run) and the program's
-// path in ORMEL_PROGRAM. The test keeps one connection to the server from the
+// It needs an X server (the build runs it on tests/x-server's) and the
+// program's path in ORMEL_PROGRAM. The test keeps one connection to the server from the
 // first row to the last: an X server that loses its last client resets, and a
 // connection made while it does would fail.
 #include <QDeadlineTimer>

@@ -43,8 +43,7 @@ copyFileSync(new URL('floor.html', import.meta.url), join(floor, 'index.html'));
 copyFileSync(join(site, 'ormel.css'), join(floor, 'ormel.css'));
 cpSync(join(site, 'fonts'), join(floor, 'fonts'), { recursive: true });
 
-const port = Number(process.env.ORMEL_BENCH_PORT || 0);
-const servers = { ormel: await serve(site, port), floor: await serve(floor, port && port + 1) };
+const servers = { ormel: await serve(site), floor: await serve(floor) };
 for (const folder of others) servers[folder] = await serve(folder);
 const pageName = (which) => ({ ormel: 'ORMEL', floor: 'Floor' })[which] || which;
 const browser = await launch();

@@ -23,11 +23,40 @@ export const types = {
   '.txt': 'text/plain; charset=utf-8',
 };
 
+// The TCP ports of a run on 127.0.0.1: ORMEL_TEST_RANGE=k gives 20000 +
+// 1000k to 20999 + 1000k, beside its X displays (tests/x-server); each test
+// looks from ten ports of its own on (its place in the run, ORMEL_TEST_SLOT),
+// so that tests beside each other never reach for the same one.
+const range = Number(process.env.ORMEL_TEST_RANGE || 0);
+const firstPort = 20000 + 1000 * range;
+const ownPorts = 10 * Number(process.env.ORMEL_TEST_SLOT || 0);
+
+// Listens with server on the first port of the range that is free, from
+// the test's own on, and gives the port.
+export async function listenInRange(server) {
+  for (let i = 0; i < 1000; ++i) {
+    const port = firstPort + (ownPorts + i) % 1000;
+    try {
+      await new Promise((resolve, reject) => {
+        server.once('error', reject);
+        server.listen(port, '127.0.0.1', () => {
+          server.off('error', reject);
+          resolve();
+        });
+      });
+      return port;
+    } catch (error) {
+      if (error.code !== 'EADDRINUSE') throw error;
+    }
+  }
+  throw new Error(`no free TCP port on 127.0.0.1 from ${firstPort} to ${firstPort + 999} (ORMEL_TEST_RANGE=${range})`);
+}
+
 // Serves the files of root as any static server does, compressed with gzip
 // when the browser asks for it and the type is text (fonts and pictures are
 // compressed already), each file compressed once, as a server's cache or
-// precompressed files do. port 0 takes a free one.
-export async function serve(root, port = 0) {
+// precompressed files do.
+export async function serve(root) {
   const compressed = new Map();
   const server = createServer((request, response) => {
     const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
@@ -54,13 +83,13 @@ export async function serve(root, port = 0) {
       response.writeHead(404, { 'content-type': 'text/plain' }).end('not found');
     }
   });
-  await new Promise((resolve) => server.listen(port, '127.0.0.1', resolve));
+  const port = await listenInRange(server);
   const close = () => {
     server.close();
     // The browser keeps its connections open: they go too.
     server.closeAllConnections();
   };
-  return { server, url: `http://127.0.0.1:${server.address().port}/`, close };
+  return { server, url: `http://127.0.0.1:${port}/`, close };
 }
 
 // The browser the tests drive: Debian's Chromium, or its Firefox ESR, which
@@ -104,12 +133,11 @@ const quietFirefox = {
   'dom.events.testing.asyncClipboard': true,
 };
 
-// A free TCP port on 127.0.0.1, for a server that takes no port 0 (a web
+// A free TCP port of the range, for a server that is told its port (a web
 // server of the machine's, WebKit's driver).
 export async function freePort() {
   const server = createServer();
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  const { port } = server.address();
+  const port = await listenInRange(server);
   await new Promise((resolve) => server.close(resolve));
   return port;
 }

@@ -12,7 +12,7 @@ import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { extname, join, normalize, sep } from 'node:path';
 
-import { types } from './browser.mjs';
+import { listenInRange, types } from './browser.mjs';
 
 const sha256 = (bytes) => createHash('sha256').update(bytes).digest('hex');
 
@@ -122,7 +122,7 @@ export async function deployServer(builds) {
     }
     response.writeHead(200, { ...headers, 'content-length': body.length }).end(body);
   });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  await listenInRange(server);
   return {
     state,
     log,

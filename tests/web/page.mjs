@@ -23,7 +23,7 @@ export const launchBrowser = () => (process.env.ORMEL_BROWSER === 'webkit' ? lau
 export function useBrowser() {
   const context = {};
   before(async () => {
-    context.server = await serve(site(), Number(process.env.ORMEL_TEST_PORT || 0));
+    context.server = await serve(site());
     context.browser = await launchBrowser();
   });
   after(async () => {

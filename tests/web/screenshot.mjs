@@ -12,7 +12,7 @@ const root = new URL('../..', import.meta.url).pathname;
 const site = resolve(process.argv[2] || `${root}build-web/site-test`);
 const picture = resolve(process.argv[3] || `${root}data/screenshots/ormel-web-question.png`);
 
-const server = await serve(site, Number(process.env.ORMEL_TEST_PORT || 0));
+const server = await serve(site);
 const browser = await launch();
 try {
   const page = await browser.newPage();
