@@ -261,10 +261,10 @@ test('the mouse and the keyboard keep the field as it was: a click into the text
 test('on a phone zoomed in with the fingers, the focused box comes into sight and the message box stands in the middle of what shows',
   engine === 'chromium' ? {} : { skip: 'Chromium\'s alone: the zoom is set through CDP' }, async () => {
   const { page, done } = await openQuiz(context, { ...screens[0], touch: true });
-  // The page learns of a zoom from the browser's resize event, as it does
-  // of a pupil's pinch, a frame after the scale itself has changed: the
-  // test goes on once that event has come, as a finger can only tap after
-  // it has.
+  // The page learns of a zoom from the browser's resize event, a frame
+  // after the scale itself has changed, as it learns of a pupil's pinch at
+  // each of its frames: the test goes on once that event has come, as a
+  // pupil's tap after the pinch always does.
   await page.evaluate(() => {
     window.ormelTestZoomed = new Promise((zoomed) => {
       window.visualViewport.addEventListener('resize', function told() {
