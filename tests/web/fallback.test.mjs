@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from './bound.mjs';
-import { newPage, putQuestion, site, useBrowser } from './page.mjs';
+import { newPage, programStarted, putQuestion, site, useBrowser } from './page.mjs';
 
 const context = useBrowser();
 
@@ -59,7 +59,7 @@ for (const [name, breakIt, breakRunning, expected] of cases) {
     if (breakIt) await breakIt(page);
     await page.goto(context.server.url);
     if (breakRunning) {
-      await page.waitForFunction(() => !document.getElementById('form').hasAttribute('aria-busy'), { timeout: 20000 });
+      await page.waitForFunction(programStarted, { timeout: 20000 });
       await breakRunning(page);
     }
     const shown = await fallbackShown(page);
@@ -75,8 +75,7 @@ test('a server that sends the program under another type still gets it started',
   await intercept(page, /ormel\.wasm$/,
     (request) => request.respond({ status: 200, contentType: 'application/octet-stream', body: code }));
   await page.goto(context.server.url);
-  await page.waitForFunction(() => !document.getElementById('form').hasAttribute('aria-busy')
-    && document.getElementById('Nouveau'), { timeout: 20000 });
+  await page.waitForFunction(programStarted, { timeout: 20000 });
   assert.equal(await page.evaluate(() => document.getElementById('fallback').hidden), true);
   await page.browserContext().close();
 });

@@ -5,7 +5,7 @@
 // site's files, and nothing else.
 import assert from 'node:assert/strict';
 import { test } from './bound.mjs';
-import { openQuiz, useBrowser, windowState } from './page.mjs';
+import { openQuiz, programStarted, useBrowser, windowState } from './page.mjs';
 import { clickAndRead } from './pupil.mjs';
 import { messages } from './quiz.mjs';
 
@@ -32,7 +32,7 @@ test('the page reloads and plays with the server gone', async () => {
 
   context.server.close();
   await page.reload({ waitUntil: 'load' });
-  await page.waitForFunction(() => !document.getElementById('form').hasAttribute('aria-busy'), { timeout: 20000 });
+  await page.waitForFunction(programStarted, { timeout: 20000 });
   assert.equal(await page.evaluate(() => navigator.onLine && document.getElementById('fallback').hidden), true);
   assert.deepEqual(await clickAndRead(page, 'Nouveau'), []);
   assert.equal((await windowState(page)).visible.valid, true);

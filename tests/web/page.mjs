@@ -11,6 +11,12 @@ import { launch, serve, watchConsole } from './browser.mjs';
 import { controlNames, layout } from './quiz.mjs';
 import { launchWebKit } from './webdriver.mjs';
 
+// The program has started: its window has taken the place of the one the
+// page shows at start. Asked also of a tab that is still reading a new
+// document (a reload), which has no window yet.
+export const programStarted = () => document.getElementById('form')?.hasAttribute('aria-busy') === false
+  && document.getElementById('Nouveau') !== null;
+
 // The test build of the site: the page with the hooks the tests drive it with.
 export const site = () => resolve(process.env.ORMEL_SITE || new URL('../../build-web/site-test', import.meta.url).pathname);
 
@@ -51,8 +57,7 @@ export async function openQuiz(context,
   await page.goto(context.server.url, { waitUntil: 'load' });
   // The page shows the window at once; the program has started when it has
   // put its own in place.
-  await page.waitForFunction(() => !document.getElementById('form').hasAttribute('aria-busy')
-    && document.getElementById('Nouveau'), { timeout: 20000 });
+  await page.waitForFunction(programStarted, { timeout: 20000 });
   await page.evaluate(() => document.fonts.ready);
   return { page, errors, done: async () => {
     assert.deepEqual(errors, [], 'errors in the console');

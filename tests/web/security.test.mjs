@@ -15,7 +15,7 @@ import { after, before } from 'node:test';
 import { endsWithTheFile, test } from './bound.mjs';
 import { freePort, launch, watchConsole } from './browser.mjs';
 import { deployServer, makeBuilds } from './deploy.mjs';
-import { site, windowState } from './page.mjs';
+import { programStarted, site, windowState } from './page.mjs';
 import { chooseFromList, clickAndRead } from './pupil.mjs';
 import { boxOf, expressions, kindShown, messages } from './quiz.mjs';
 
@@ -59,8 +59,7 @@ async function playsByTheRules(url, policy, goOffline) {
       (event) => window.ormelTestViolations.push(`${event.violatedDirective} ${event.blockedURI}`));
   });
   const playOnce = async () => {
-    await page.waitForFunction(() => !document.getElementById('form').hasAttribute('aria-busy')
-      && document.getElementById('Nouveau'), { timeout: 20000 });
+    await page.waitForFunction(programStarted, { timeout: 20000 });
     await page.evaluate(() => document.fonts.ready);
     assert.deepEqual(await clickAndRead(page, 'Nouveau'), []);
     await answerRight(page);

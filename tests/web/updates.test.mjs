@@ -10,7 +10,7 @@ import { after, before } from 'node:test';
 import { test } from './bound.mjs';
 import { launch, watchConsole } from './browser.mjs';
 import { deployServer, makeBuilds, workerList } from './deploy.mjs';
-import { site } from './page.mjs';
+import { programStarted, site } from './page.mjs';
 import { clickAndRead } from './pupil.mjs';
 import { messages } from './quiz.mjs';
 
@@ -25,8 +25,6 @@ after(async () => {
   builds?.remove();
 });
 
-const started = () => !document.getElementById('form').hasAttribute('aria-busy')
-  && document.getElementById('Nouveau') !== null;
 
 // One pupil's browser (its HTTP cache, service worker and kept files) and
 // the school's server, for the case t, both gone at its end. open() opens
@@ -54,7 +52,7 @@ async function school(t, caching) {
     async open(path = '') {
       const page = await this.tab();
       await page.goto(server.url + path, { waitUntil: 'load' });
-      await page.waitForFunction(started, { timeout: 20000 });
+      await page.waitForFunction(programStarted, { timeout: 20000 });
       return page;
     },
   };
@@ -234,7 +232,7 @@ test('a start that fails on the kept files reloads once from the server, and say
   });
   await page.goto(pupil.server.url);
   await reloaded;
-  await page.waitForFunction(started, { timeout: 20000 });
+  await page.waitForFunction(programStarted, { timeout: 20000 });
   assert.match(await page.evaluate(() => sessionStorage.getItem('ormelTestSaid')), /la page se recharge depuis le serveur/);
   assert.equal(await page.evaluate(() => document.getElementById('fallback').hidden), true);
   await plays(page);
@@ -253,8 +251,9 @@ test('a page left open takes a new version at its next « Nouvelle série »', a
   assert.equal(await buildOf(page), 'A');
   for (let question = 1; question <= 10; ++question) await clickAndRead(page, 'valid');
   await Promise.all([page.waitForNavigation({ waitUntil: 'load' }), page.click('#Nouveau')]);
-  await page.waitForFunction(() => !document.getElementById('form').hasAttribute('aria-busy')
-    && !document.getElementById('valid').hidden, { timeout: 20000 }).catch(async (error) => {
+  // The tab may still be reading the new document, which has no window yet.
+  await page.waitForFunction(() => document.getElementById('form')?.hasAttribute('aria-busy') === false
+    && document.getElementById('valid')?.hidden === false, { timeout: 20000 }).catch(async (error) => {
     // What the page showed instead, and the server's log, to tell why.
     const shown = await page.evaluate(() => [location.href, document.getElementById('fallback').textContent,
       document.getElementById('form').getAttribute('aria-busy')]).catch((why) => why.message);

@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { test } from './bound.mjs';
 import { watchConsole } from './browser.mjs';
-import { holdProgram, messageOpen, newPage, openQuiz, settled, useBrowser, windowState } from './page.mjs';
+import { holdProgram, messageOpen, newPage, openQuiz, programStarted, settled, useBrowser, windowState } from './page.mjs';
 import { controlLayout, expressions, layout, messages } from './quiz.mjs';
 
 const context = useBrowser();
@@ -193,7 +193,7 @@ test('the window shows before the program has started, and a click then shows at
   assert.equal(await page.evaluate(() => document.getElementById('form').getAttribute('aria-busy')), 'true');
 
   release();
-  await page.waitForFunction(() => !document.getElementById('form').hasAttribute('aria-busy'));
+  await page.waitForFunction(programStarted);
   // The program's window stands exactly where the page's stood.
   for (const name of before.controls) assert.deepEqual(await geometry(page, name), places[name], name);
   // The click on « Aide » is answered now.
@@ -217,7 +217,7 @@ test('the program takes the window at start as its own, and puts its other contr
   await page.evaluate(() => { window.atStart = [...document.getElementById('form').children]; });
 
   release();
-  await page.waitForFunction(() => !document.getElementById('form').hasAttribute('aria-busy'));
+  await page.waitForFunction(programStarted);
   const kept = await page.evaluate(() => window.atStart.map((element) => [element.id,
     document.getElementById(element.id) === element]));
   assert.deepEqual(kept, ['caption', 'Nouveau', 'aide', 'Label1', 'nombre1', 'nombre3', 'nombre4', 'nombre2']
