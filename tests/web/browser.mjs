@@ -237,9 +237,12 @@ export async function launch() {
     await waitingUnderAnyPolicy(browser);
   }
   const close = browser.close.bind(browser);
+  // The browser's own close returns once its main process has gone; its
+  // last child processes may still be writing into the profile then, and
+  // the profile is removed again until they have let it go.
   browser.close = async () => {
     await close();
-    rmSync(profile, { recursive: true, force: true });
+    rmSync(profile, { recursive: true, force: true, maxRetries: 20, retryDelay: 50 });
   };
   return browser;
 }

@@ -33,8 +33,11 @@ export function useBrowser() {
     context.browser = await launchBrowser();
   });
   after(async () => {
-    await context.browser?.close();
-    context.server?.close();
+    try {
+      await context.browser?.close();
+    } finally {
+      context.server?.close();
+    }
   });
   return context;
 }

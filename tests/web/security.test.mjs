@@ -33,8 +33,11 @@ before(async () => {
   browser = await launch();
 });
 after(async () => {
-  await browser?.close();
-  builds?.remove();
+  try {
+    await browser?.close();
+  } finally {
+    builds?.remove();
+  }
 });
 
 // Answers the question shown right, as a pupil does.

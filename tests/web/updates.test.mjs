@@ -21,8 +21,11 @@ before(async () => {
   browser = await launch();
 });
 after(async () => {
-  await browser?.close();
-  builds?.remove();
+  try {
+    await browser?.close();
+  } finally {
+    builds?.remove();
+  }
 });
 
 
