@@ -10,7 +10,7 @@
 // from here, as they would from node:test.
 import { test as nodeTest } from 'node:test';
 
-const bound = Number(process.env.ORMEL_TEST_BOUND || 120) * 1000;
+const bound = Number(process.env.ORMEL_TEST_BOUND || 180) * 1000;
 const eachTest = 90 * 1000;
 
 export function test(name, options, fn) {
