@@ -73,13 +73,9 @@ void TestQuizPlain::everyQuestionReadsAsItsSentence()
             QVERIFY2(Form1->est->visible() == (group == 3), where);
             QVERIFY2(Form1->valid->visible() && !Form1->Nouveau->visible(), where);
 
-            const auto [first, second] = rules::sentenceNumbers(kind, n);
             const QString shown[] = {text(Form1->nombre1->caption()), text(Form1->nombre2->caption()),
                                      text(Form1->nombre3->caption()), text(Form1->nombre4->caption())};
-            const QString wanted[] = {group < 3 ? QString::number(first) : QString(),
-                                      group < 3 ? QString::number(second) : QString(),
-                                      group == 3 ? QString::number(first) : QString(),
-                                      group == 3 ? QString::number(second) : QString()};
+            const QStringList &wanted = rules::question(kind, n).captions;
             for (int i = 0; i < 4; ++i)
                 QVERIFY2(shown[i] == wanted[i], where + " nombre" + QByteArray::number(i + 1) + ": "
                                                    + shown[i].toUtf8());
@@ -113,10 +109,7 @@ void TestQuizPlain::seriesAreJudgedMessageByMessage()
             QVERIFY(box->visible());
             const QString right = rules::expression(sorte);
             box->setText((answer == u'R' ? right : right.toUpper()).toStdString());
-            const auto [first, second] = rules::sentenceNumbers(sorte, valeur);
-            expected << (answer == u'R'
-                             ? rules::rightAnswer
-                             : rules::correctedSentence(sorte, QString::number(first), QString::number(second)));
+            expected << (answer == u'R' ? rules::rightAnswer : rules::correctedSentence(sorte, valeur));
             Form1->validClick();
         }
         expected << rules::endMessage(score);
