@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The ORMEL authors
 //
 // The platform's own rules, the same for every front end, on the front end
-// the tests are linked with (pupil.h): the message boxes' title, the choice boxes' completion,
-// what a screen reader is told of a question, where the focus goes, and a
-// click that a hidden button must not take.
+// the tests are linked with (pupil.h): the message boxes' title, the choice
+// boxes' completion, what a screen reader is told of a question, where the
+// focus goes, and a click that a hidden button must not take.
 #define DOCTEST_CONFIG_IMPLEMENT_WITH_MAIN
 #include "data.h"
 #include "pupil.h"

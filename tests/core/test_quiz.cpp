@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -122,7 +123,11 @@ TEST_CASE("every question that can be drawn reads as its sentence")
         CHECK(box.view().hasFocus());
         CHECK(Form1->est->visible() == (group == 3));
         CHECK((Form1->valid->visible() && !Form1->Nouveau->visible()));
-        CHECK(captionsShown() == question.captions);
+        const Captions shown = captionsShown();
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            CAPTURE(i + 1); // nombre1 to nombre4
+            CHECK(shown[i] == question.captions[i]);
+        }
     }
 }
 
@@ -150,7 +155,11 @@ TEST_CASE("series are judged message by message")
             for (const char answer : row.pattern) {
                 // The question as the pupil sees it: one of the draw's, of
                 // the kind drawn.
-                const std::vector<const Question *> shown = questionsLike(groupShown(), captionsShown());
+                const Captions captions = captionsShown();
+                CAPTURE(sorte);
+                CAPTURE(valeur);
+                CAPTURE(captions[0] + " | " + captions[1] + " | " + captions[2] + " | " + captions[3]);
+                const std::vector<const Question *> shown = questionsLike(groupShown(), captions);
                 REQUIRE(shown.size() == 1);
                 REQUIRE(shown.front()->kind == sorte);
                 REQUIRE(shown.front()->n == valeur);
