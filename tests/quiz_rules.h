@@ -2,17 +2,22 @@
 // SPDX-FileCopyrightText: 2026 The ORMEL authors
 //
 // What the tests know of the quiz, independently of the program's own code:
-// the expected texts, which numbers a kind may show and in which order a
-// sentence reads them come from tests/data (expressions.json and
-// messages.json), which the page's tests read too; how a message joins its
-// parts is written here.
+// the expected texts, which numbers a kind may show, the captions and the
+// sentences of every question a draw may give come from tests/data
+// (expressions.json, sentences.json and messages.json), which the page's and
+// the Windows tests read too. Nothing here works a sentence out: each is
+// looked up.
 #pragma once
 
 #include "quiz/jeu.h"
 #include "test_data.h"
 
+#include <QMap>
 #include <QString>
+#include <QStringList>
 
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -25,9 +30,6 @@ struct Kind
     int length;
     int group;
     QString relation;
-    QString first; // the sentence's first number: "n", "2n" or "n²"
-    QString second;
-    std::vector<std::pair<int, int>> allowed; // ranges of n, bounds included
 };
 
 // The kinds 1 to 12, in order.
@@ -35,13 +37,9 @@ inline const std::vector<Kind> &kinds()
 {
     static const std::vector<Kind> table = [] {
         std::vector<Kind> read;
-        for (const QJsonValue &row : testdata::rows(QStringLiteral("expressions.json"))) {
-            Kind kind{row["expression"].toString(), row["length"].toInt(), row["group"].toInt(),
-                      row["relation"].toString(), row["first"].toString(), row["second"].toString(), {}};
-            for (const QJsonValue &range : row["allowed"].toArray())
-                kind.allowed.emplace_back(range[0].toInt(), range[1].toInt());
-            read.push_back(kind);
-        }
+        for (const QJsonValue &row : testdata::rows(QStringLiteral("expressions.json")))
+            read.push_back({row["expression"].toString(), row["length"].toInt(), row["group"].toInt(),
+                            row["relation"].toString()});
         return read;
     }();
     return table;
@@ -69,22 +67,43 @@ inline bool isSquareRoot(int kind)
     return kindOf(kind).relation == QStringLiteral("racine carrée");
 }
 
+// A question that a draw may give, as the window shows it.
+struct Question
+{
+    QStringList captions; // of nombre1 to nombre4
+    QString sentence;     // as the pupil reads it, the expected expression in the box's place
+    QString corrected;    // the message after a wrong answer
+};
+
+// Every question a draw may give, by kind and n.
+inline const QMap<std::pair<int, int>, Question> &questions()
+{
+    static const QMap<std::pair<int, int>, Question> table = [] {
+        QMap<std::pair<int, int>, Question> read;
+        for (const QJsonValue &row : testdata::rows(QStringLiteral("sentences.json")))
+            read.insert({row["kind"].toInt(), row["n"].toInt()},
+                        {testdata::strings(row["captions"]), row["sentence"].toString(), row["corrected"].toString()});
+        return read;
+    }();
+    return table;
+}
+
 // Whether a question of this kind may be about n.
 inline bool allowedNumber(int kind, int n)
 {
-    for (const auto &[lowest, highest] : kindOf(kind).allowed)
-        if (n >= lowest && n <= highest)
-            return true;
-    return false;
+    return questions().contains({kind, n});
 }
 
-// The two numbers of a sentence of this kind about n, in reading order.
-inline std::pair<int, int> sentenceNumbers(int kind, int n)
+// The question (kind, n); it stops the test at once if no draw gives it, as
+// every expected value would be wrong.
+inline const Question &question(int kind, int n)
 {
-    const auto number = [n](const QString &shape) {
-        return shape == QStringLiteral("2n") ? 2 * n : shape == QStringLiteral("n²") ? n * n : n;
-    };
-    return {number(kindOf(kind).first), number(kindOf(kind).second)};
+    const auto found = questions().constFind({kind, n});
+    if (found == questions().cend()) {
+        std::fprintf(stderr, "No draw gives the question (kind %d, n %d)\n", kind, n);
+        std::exit(EXIT_FAILURE);
+    }
+    return *found;
 }
 
 // Sets the question as a draw of (kind, n) would, without drawing.
@@ -105,12 +124,10 @@ inline const QString rightAnswer = message("right");
 inline const QString helpWaiting = message("helpWaiting");
 inline const QString helpDuring = message("helpDuring");
 
-// The message after a wrong answer, from the two numbers as the window shows them.
-inline QString correctedSentence(int kind, const QString &first, const QString &second)
+// The message after a wrong answer to the question (kind, n).
+inline QString correctedSentence(int kind, int n)
 {
-    if (groupOf(kind) < 3)
-        return message("correctedGroups1And2") + first + u' ' + expression(kind) + u' ' + second;
-    return message("correctedGroup3") + expression(kind) + u' ' + first + QStringLiteral(" est ") + second;
+    return question(kind, n).corrected;
 }
 
 inline QString endMessage(int score)

@@ -16,6 +16,7 @@ case and exits 1 if one failed.
 """
 import importlib.machinery
 import importlib.util
+import json
 import os
 import shutil
 import subprocess
@@ -29,8 +30,15 @@ wayland_check = importlib.util.module_from_spec(found)
 loader.exec_module(wayland_check)
 Sway, wait = wayland_check.Sway, wayland_check.wait
 
-# Centre of « Aide » in the window's client area, from the layout.
-AIDE = (328 + 145 // 2, 24 + 33 // 2)
+
+def centre_of(control):
+    """Where the pupil clicks a control, in the window's client area, as laid out."""
+    with open(os.path.join(HERE, "data", "layout.json"), encoding="utf-8") as file:
+        place = next(c for c in json.load(file)["controls"] if c["name"] == control)
+    return place["left"] + place["width"] // 2, place["top"] + place["height"] // 2
+
+
+AIDE = centre_of("aide")
 FEW_PIXELS = 3
 
 CASES = [  # layout, policy, key that closes the box

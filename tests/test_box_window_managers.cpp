@@ -10,6 +10,7 @@
 //
 // It needs an X server with a window manager that keeps the EWMH lists of
 // managed and active windows, and the program's path in ORMEL_PROGRAM.
+#include "test_data.h"
 #include "x11_desktop.h"
 
 #include <QProcess>
@@ -22,10 +23,10 @@ constexpr std::uint32_t returnKey = 0xff0d;
 constexpr std::uint32_t escapeKey = 0xff1b;
 constexpr std::uint32_t spaceKey = 0x20;
 
-// Centres of the buttons in the window's client area, from the layout, and
-// a point where the window shows nothing.
-constexpr QPoint aideCentre(328 + 145 / 2, 24 + 33 / 2);
-constexpr QPoint nouveauCentre(144 + 145 / 2, 24 + 33 / 2);
+// Centres of the buttons in the window's client area, and a point where the
+// window shows nothing.
+const QPoint aideCentre = testdata::centreOf(QStringLiteral("aide"));
+const QPoint nouveauCentre = testdata::centreOf(QStringLiteral("Nouveau"));
 constexpr QPoint emptyPoint(40, 300);
 
 // How far from the middle of the work area a box may stand.

@@ -14,6 +14,8 @@
 // program's path in ORMEL_PROGRAM. The test keeps one connection to the server from the
 // first row to the last: an X server that loses its last client resets, and a
 // connection made while it does would fail.
+#include "test_data.h"
+
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QTest>
@@ -32,9 +34,9 @@ namespace {
 // never measures how fast anything is.
 constexpr int hangMs = 60'000;
 
-// Centres of the buttons in the window's client area, from the layout.
-constexpr QPoint nouveauCentre(144 + 145 / 2, 24 + 33 / 2);
-constexpr QPoint validCentre(248 + 105 / 2, 240 + 33 / 2);
+// Centres of the buttons in the window's client area.
+const QPoint nouveauCentre = testdata::centreOf(QStringLiteral("Nouveau"));
+const QPoint validCentre = testdata::centreOf(QStringLiteral("valid"));
 
 // A connection to the X server that watches the top-level windows appear and
 // vanish, and speaks to them as a window manager would.

@@ -3,15 +3,18 @@
 //
 // The files of tests/data, where the desktop's tests and the page's tests
 // find the same expected texts, places and tables of cases. The build gives
-// their folder as ORMEL_TEST_DATA_DIR.
+// their folder as ORMEL_TEST_DATA_DIR; a test built without it (one that runs
+// the real program from outside) finds the folder beside this header.
 #pragma once
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QMap>
+#include <QPoint>
 #include <QStringList>
 #include <QTest>
 
@@ -19,6 +22,15 @@
 #include <cstdlib>
 
 namespace testdata {
+
+inline QString folder()
+{
+#ifdef ORMEL_TEST_DATA_DIR
+    return QStringLiteral(ORMEL_TEST_DATA_DIR);
+#else
+    return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/data");
+#endif
+}
 
 // The whole file, read once. A file missing or not JSON stops the test at
 // once with its name: every expected value would be wrong without it.
@@ -28,7 +40,7 @@ inline const QJsonObject &file(const QString &name)
     const auto found = read.constFind(name);
     if (found != read.cend())
         return *found;
-    QFile input(QStringLiteral(ORMEL_TEST_DATA_DIR "/") + name);
+    QFile input(folder() + u'/' + name);
     QJsonParseError error{};
     const QJsonDocument document
         = input.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(input.readAll(), &error) : QJsonDocument();
@@ -59,6 +71,18 @@ inline QJsonObject row(const QString &name, const QString &table, const QString 
         if (candidate[key].toString() == value)
             return candidate.toObject();
     return {};
+}
+
+// The centre of a control in the window's client area, as laid out: where
+// the pupil clicks it.
+inline QPoint centreOf(const QString &control)
+{
+    const QJsonObject place = row(QStringLiteral("layout.json"), QStringLiteral("controls"), QStringLiteral("name"), control);
+    if (place.isEmpty()) {
+        std::fprintf(stderr, "The layout has no control %s\n", qPrintable(control));
+        std::exit(EXIT_FAILURE);
+    }
+    return {place["left"].toInt() + place["width"].toInt() / 2, place["top"].toInt() + place["height"].toInt() / 2};
 }
 
 inline QStringList strings(const QJsonValue &array)

@@ -238,12 +238,7 @@ void TestKeyboard::wholeSeriesWithKeysAlone()
         }
         const bool isRight = answer == PickRight || answer == TypeRight;
         QCOMPARE(box->currentText() == right, isRight);
-        if (isRight)
-            expected << rules::rightAnswer;
-        else if (sorte < 9)
-            expected << rules::correctedSentence(sorte, qt(Form1->nombre1)->text(), qt(Form1->nombre2)->text());
-        else
-            expected << rules::correctedSentence(sorte, qt(Form1->nombre3)->text(), qt(Form1->nombre4)->text());
+        expected << (isRight ? rules::rightAnswer : rules::correctedSentence(sorte, valeur));
 
         // "Valider" with Space and with Enter in turn. After its message the
         // focus is on a shown control of the window, ready for what comes.

@@ -211,13 +211,9 @@ QString TestRandomSession::checkWindow() const
     if (qt(Form1->est)->isVisible() != (group == 2) || qt(Form1->est)->text() != QStringLiteral("est"))
         return QStringLiteral("est wrongly shown for kind %1").arg(sorte);
 
-    const auto [first, second] = rules::sentenceNumbers(sorte, valeur);
     const QString labels[] = {qt(Form1->nombre1)->text(), qt(Form1->nombre2)->text(),
                               qt(Form1->nombre3)->text(), qt(Form1->nombre4)->text()};
-    const QString wanted[] = {group < 2 ? QString::number(first) : QString(),
-                              group < 2 ? QString::number(second) : QString(),
-                              group == 2 ? QString::number(first) : QString(),
-                              group == 2 ? QString::number(second) : QString()};
+    const QStringList &wanted = rules::question(sorte, valeur).captions;
     for (int i = 0; i < 4; ++i)
         if (labels[i] != wanted[i])
             return QStringLiteral("kind %1, n %2: nombre%3 shows \"%4\", not \"%5\"")
@@ -289,13 +285,12 @@ void TestRandomSession::session()
             // Judge what the shown box holds at this moment.
             const QString held = shownBox()->currentText();
             const int kind = sorte;
-            const auto [first, second] = rules::sentenceNumbers(kind, valeur);
             what = QStringLiteral("Valider with \"%1\" for kind %2").arg(held.left(40)).arg(kind);
             const bool right = held == rules::expression(kind);
             if (right)
                 messages << rules::rightAnswer;
             else
-                messages << rules::correctedSentence(kind, QString::number(first), QString::number(second));
+                messages << rules::correctedSentence(kind, valeur);
             m_right += right;
             if (given >= 0)
                 ++judged[given];

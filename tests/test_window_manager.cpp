@@ -11,6 +11,7 @@
 //
 // It needs an X server with a window manager that keeps the EWMH lists of
 // managed and active windows, and the program's path in ORMEL_PROGRAM.
+#include "test_data.h"
 #include "x11_desktop.h"
 
 #include <QProcess>
@@ -22,8 +23,8 @@ constexpr std::uint32_t tabKey = 0xff09;
 constexpr std::uint32_t returnKey = 0xff0d;
 constexpr std::uint32_t spaceKey = 0x20;
 
-// Centre of « Aide » in the window's client area, from the layout.
-constexpr QPoint aideCentre(328 + 145 / 2, 24 + 33 / 2);
+// Centre of « Aide » in the window's client area.
+const QPoint aideCentre = testdata::centreOf(QStringLiteral("aide"));
 
 // How far from the middle of the screen a box may stand.
 constexpr int fewPixels = 3;

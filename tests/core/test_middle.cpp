@@ -2,64 +2,23 @@
 // SPDX-FileCopyrightText: 2026 The ORMEL authors
 //
 // The platform's own rules, the same for every front end, on the front end
-// with no toolkit: the message boxes' title, the choice boxes' completion,
-// what a screen reader is told of a question, where the focus goes, and a
-// click that a hidden button must not take.
+// the tests are linked with (pupil.h): the message boxes' title, the choice
+// boxes' completion, what a screen reader is told of a question, where the
+// focus goes, and a click that a hidden button must not take.
 #define DOCTEST_CONFIG_IMPLEMENT_WITH_MAIN
 #include "data.h"
+#include "pupil.h"
+#include "window.h"
 
 #include "platform/messagebox.h"
-#include "platform/plain/plain.h"
 #include "quiz/jeu.h"
 
 #include <doctest/doctest.h>
 
-namespace {
-
-// The main window, built as the program builds it, for one test.
-struct Window
-{
-    Window()
-    {
-        platform::buildForm(Form1);
-        Form1->show();
-        plain::messages.clear();
-    }
-    ~Window()
-    {
-        delete Form1;
-        Form1 = nullptr;
-    }
-    Window(const Window &) = delete;
-    Window &operator=(const Window &) = delete;
-};
-
-platform::TComboBox *boxOfGroup(int group)
-{
-    return group == 1 ? Form1->rep1 : group == 2 ? Form1->rep2 : Form1->rep3;
-}
-
-platform::TComboBox *shownBox()
-{
-    for (int group = 1; group <= 3; ++group)
-        if (boxOfGroup(group)->visible())
-            return boxOfGroup(group);
-    return nullptr;
-}
-
-// Puts the question (kind, n) up as a series does after its draw.
-void putQuestion(int kind, int n)
-{
-    effacer();
-    sorte = static_cast<std::int16_t>(kind);
-    valeur = static_cast<std::int16_t>(n);
-    valeurDouble = static_cast<std::int16_t>(2 * n);
-    valeurCarre = static_cast<std::int16_t>(n * n);
-    afficher();
-    plain::settleIfAsked();
-}
-
-} // namespace
+using quiz::boxOfGroup;
+using quiz::putQuestion;
+using quiz::shownBox;
+using quiz::Window;
 
 TEST_CASE("the message boxes' title comes from the program file's name")
 {
@@ -81,8 +40,8 @@ TEST_CASE("typing at the end of a field completes it from the first entry that f
         const int group = row.at("group");
         putQuestion(4 * group, 5);
         platform::TComboBox &box = *boxOfGroup(group);
-        plain::type(box, row.at("typed"));
-        CHECK(box.text() == row.at("text").get<std::string>());
+        pupil::type(box, row.at("typed"));
+        CHECK(box.view().text() == row.at("text").get<std::string>());
     }
 }
 
@@ -101,48 +60,48 @@ TEST_CASE("a question's box tells a screen reader the sentence, with a blank at 
             if (control.at("control") == row.at("box"))
                 instruction = control.at("description").get<std::string>();
         REQUIRE(!instruction.empty());
-        CHECK(plain::description(*shownBox()) == instruction + " : " + row.at("sentence").get<std::string>());
+        CHECK(pupil::description(*shownBox()) == instruction + " : " + row.at("sentence").get<std::string>());
     }
 }
 
 TEST_CASE("the focus goes where the next step needs it")
 {
     Window window;
-    CHECK(plain::hasFocus(*Form1->Nouveau));
+    CHECK(Form1->Nouveau->view().hasFocus());
 
     // Help in the waiting state: the focus comes back to « Aide ».
-    plain::click(*Form1->aide);
-    CHECK(plain::messages.size() == 1);
-    CHECK(plain::hasFocus(*Form1->aide));
+    pupil::click(*Form1->aide);
+    CHECK(pupil::messages().size() == 1);
+    CHECK(Form1->aide->view().hasFocus());
 
     // A new series: the question's box.
-    plain::click(*Form1->Nouveau);
-    CHECK(plain::hasFocus(*shownBox()));
+    pupil::click(*Form1->Nouveau);
+    CHECK(shownBox()->view().hasFocus());
 
     // Help during a question: back to « Aide », the question unchanged.
     platform::TComboBox *box = shownBox();
-    plain::click(*Form1->aide);
-    CHECK(plain::hasFocus(*Form1->aide));
+    pupil::click(*Form1->aide);
+    CHECK(Form1->aide->view().hasFocus());
     CHECK(shownBox() == box);
 
     // Each answer: the next question's box; after the tenth, « Nouvelle série ».
     for (int question = 1; question <= 10; ++question) {
         CAPTURE(question);
-        plain::type(*shownBox(), expressions[sorte]);
-        plain::click(*Form1->valid);
+        pupil::type(*shownBox(), expressions[sorte]);
+        pupil::click(*Form1->valid);
         if (question < 10)
-            CHECK(plain::hasFocus(*shownBox()));
+            CHECK(shownBox()->view().hasFocus());
     }
-    CHECK(plain::hasFocus(*Form1->Nouveau));
-    CHECK(plain::messages.back() == "C'est terminé. votre score est de 10 sur 10.");
+    CHECK(Form1->Nouveau->view().hasFocus());
+    CHECK(pupil::messages().back() == "C'est terminé. votre score est de 10 sur 10.");
 }
 
 TEST_CASE("a change made outside a click settles the focus once it is over")
 {
     Window window;
     putQuestion(10, 3);
-    CHECK(plain::hasFocus(*Form1->rep3));
-    CHECK_FALSE(plain::settleIfAsked());
+    CHECK(Form1->rep3->view().hasFocus());
+    CHECK_FALSE(pupil::settle());
 }
 
 TEST_CASE("a hidden button takes no click")
@@ -150,8 +109,8 @@ TEST_CASE("a hidden button takes no click")
     Window window;
     REQUIRE_FALSE(Form1->valid->visible());
     const int before = numero;
-    plain::click(*Form1->valid);
-    CHECK(plain::messages.empty());
+    pupil::click(*Form1->valid);
+    CHECK(pupil::messages().empty());
     CHECK(numero == before);
 }
 

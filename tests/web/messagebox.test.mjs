@@ -7,7 +7,7 @@
 import assert from 'node:assert/strict';
 import { test } from './bound.mjs';
 import { messageOpen, openQuiz, putQuestion, seed, settled, useBrowser, windowState } from './page.mjs';
-import { messages, titleOf } from './quiz.mjs';
+import { centreOf, messages, titleOf } from './quiz.mjs';
 
 const context = useBrowser();
 
@@ -51,7 +51,7 @@ test('nothing behind an open box takes a click or a key', async () => {
   // Clicks where « Aide », « Valider » and the box stand, and keys that would
   // act on them.
   const focused = () => page.evaluate(() => document.activeElement.textContent);
-  for (const [x, y] of [[400, 40], [300, 256], [200, 135], [5, 5]]) await page.mouse.click(x, y);
+  for (const [x, y] of [centreOf('aide'), centreOf('valid'), centreOf('rep3'), [5, 5]]) await page.mouse.click(x, y);
   // The focus stays on OK, for Enter and Esc to close the box.
   assert.equal(await focused(), 'OK');
   for (const key of ['Tab', 'Tab', 'a', 'F4', 'ArrowDown', 'Backspace']) await page.keyboard.press(key);

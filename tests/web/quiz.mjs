@@ -2,8 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The ORMEL authors
 //
 // What the page's tests know of the quiz and of its window: the files of
-// tests/data, which the desktop's tests read too, and the few rules that join
-// their parts (which numbers a sentence reads, how a message is built).
+// tests/data, which the desktop's tests read too. Every question a draw may
+// give is written out there with its captions and its corrected sentence:
+// nothing here works one out, it is looked up.
 import { readFileSync } from 'node:fs';
 
 const read = (name) => JSON.parse(readFileSync(new URL(`../data/${name}`, import.meta.url), 'utf8'));
@@ -31,38 +32,35 @@ export const messages = {
 export const groupOf = (kind) => kinds[kind - 1].group;
 export const boxOf = (kind) => `rep${groupOf(kind)}`;
 
-// The two numbers of a question's sentence, in reading order.
-export function sentenceNumbers(kind, n) {
-  const number = (shape) => ({ n, '2n': 2 * n, 'n²': n * n })[shape];
-  return [number(kinds[kind - 1].first), number(kinds[kind - 1].second)];
+// Every question a draw may give: kind, n, the captions of nombre1 to
+// nombre4, the sentence and the corrected sentence.
+const drawable = table('sentences.json');
+const captionNames = ['nombre1', 'nombre2', 'nombre3', 'nombre4'];
+const showsCaptions = (row, captions) => captionNames.every((name, i) => captions[name] === row.captions[i]);
+
+// The one question drawn of the kinds that `fits` accepts whose window shows
+// these captions.
+function questionShown(fits, captions, what) {
+  const found = drawable.filter((row) => fits(row.kind) && showsCaptions(row, captions));
+  if (found.length !== 1) throw new Error(`${found.length} questions of ${what} show ${JSON.stringify(captions)}`);
+  return found[0];
 }
 
 // The window after the question is shown: the number labels' captions.
 export function captionsOf(kind, n) {
-  const [first, second] = sentenceNumbers(kind, n).map(String);
-  return groupOf(kind) < 3
-    ? { nombre1: first, nombre2: second, nombre3: '', nombre4: '' }
-    : { nombre1: '', nombre2: '', nombre3: first, nombre4: second };
+  const row = drawable.find((question) => question.kind === kind && question.n === n);
+  if (!row) throw new Error(`no draw gives kind ${kind} about ${n}`);
+  return Object.fromEntries(captionNames.map((name, i) => [name, row.captions[i]]));
 }
 
 // The corrected sentence for a wrong answer, from the captions shown.
-export function correction(kind, captions) {
-  return groupOf(kind) < 3
-    ? `${texts.correctedGroups1And2}${captions.nombre1} ${expressions[kind]} ${captions.nombre2}`
-    : `${texts.correctedGroup3}${expressions[kind]} ${captions.nombre3} est ${captions.nombre4}`;
-}
+export const correction = (kind, captions) => questionShown((k) => k === kind, captions, `kind ${kind}`).corrected;
 
 // The kind of the question on the window, read from the box shown and the
 // numbers as the pupil reads them: only one expression of the box fits them.
 export function kindShown(state) {
   const group = [1, 2, 3].find((g) => state.visible[`rep${g}`]);
-  const [a, b] = (group < 3 ? [state.captions.nombre1, state.captions.nombre2]
-    : [state.captions.nombre3, state.captions.nombre4]).map(Number);
-  for (let kind = 4 * group - 3; kind <= 4 * group; ++kind) {
-    const [first, second] = sentenceNumbers(kind, kinds[kind - 1].first === 'n' ? a : b);
-    if (first === a && second === b) return kind;
-  }
-  throw new Error(`no kind fits ${a} and ${b} in group ${group}`);
+  return questionShown((kind) => groupOf(kind) === group, state.captions, `group ${group}`).kind;
 }
 
 // The tables of cases, each row with its name.
@@ -86,3 +84,8 @@ export const reading = (control) => readings.find((row) => row.control === contr
 export const layout = read('layout.json');
 export const controlNames = layout.controls.map((control) => control.name);
 export const controlLayout = (name) => layout.controls.find((control) => control.name === name);
+// Where the pupil clicks a control: the middle of its place, [x, y].
+export function centreOf(name) {
+  const { left, top, width, height } = controlLayout(name);
+  return [left + Math.floor(width / 2), top + Math.floor(height / 2)];
+}

@@ -6,6 +6,7 @@
 //   node tests/web/screenshot.mjs [test site folder] [picture]
 import { resolve } from 'node:path';
 import { launch, serve } from './browser.mjs';
+import { layout } from './quiz.mjs';
 
 const root = new URL('../..', import.meta.url).pathname;
 // The test build of the site, whose hooks put the question up.
@@ -16,7 +17,7 @@ const server = await serve(site);
 const browser = await launch();
 try {
   const page = await browser.newPage();
-  await page.setViewport({ width: 602, height: 374 });
+  await page.setViewport({ width: layout.window.clientWidth, height: layout.window.clientHeight });
   await page.goto(server.url);
   // The program has started once its window has replaced the page's own.
   await page.waitForFunction(() => !document.getElementById('form').hasAttribute('aria-busy'));

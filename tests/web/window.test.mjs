@@ -210,7 +210,7 @@ test('the window shows before the program has started, and a click then shows at
 test('the program takes the window at start as its own, and puts its other controls among them in reading order', async () => {
   const page = await newPage(context);
   const errors = watchConsole(page);
-  await page.setViewport({ width: 602, height: 374 });
+  await page.setViewport({ width: layout.window.clientWidth, height: layout.window.clientHeight });
   const release = await holdProgram(page);
   await page.goto(context.server.url, { waitUntil: 'domcontentloaded' });
   await page.waitForSelector('#Nouveau');

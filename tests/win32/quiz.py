@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The ORMEL authors
 #
 # What the Windows tests know of the quiz, read from tests/data as every
-# edition's tests read it: the expressions, which numbers a kind may show and
-# in which order, what each message says, and the window's layout.
+# edition's tests read it: the expressions, every question a draw may give
+# with its captions and its corrected sentence, what each message says, and
+# the window's layout. Nothing here works a sentence out: it is looked up.
 import json
 import os
 
@@ -16,6 +17,7 @@ def _read(name):
 
 
 _KINDS = {row["kind"]: row for row in _read("expressions.json")["rows"]}
+_QUESTIONS = _read("sentences.json")["rows"]
 _MESSAGES = _read("messages.json")
 LAYOUT = _read("layout.json")
 
@@ -29,29 +31,27 @@ def group_items(group):
     return [_KINDS[kind]["expression"] for kind in range(1, 13) if _KINDS[kind]["group"] == group]
 
 
-def allowed_number(kind, n):
-    return any(low <= n <= high for low, high in _KINDS[kind]["allowed"])
+def _numbers_shown(row):
+    """The two numbers of the question's sentence, as its labels show them."""
+    return [caption for caption in row["captions"] if caption]
 
 
-def sentence_numbers(kind, n):
-    values = {"n": n, "2n": 2 * n, "n²": n * n}
-    return values[_KINDS[kind]["first"]], values[_KINDS[kind]["second"]]
+def _question(kinds, first, second):
+    """The one question drawn of these kinds whose sentence reads these two numbers."""
+    found = [row for row in _QUESTIONS if row["kind"] in kinds and _numbers_shown(row) == [str(first), str(second)]]
+    if len(found) != 1:
+        raise AssertionError(f"no single question of kinds {kinds} reads {first} and {second}: {found}")
+    return found[0]
 
 
 def kind_of(group, first, second):
     """The one kind of the group whose sentence reads these two numbers."""
-    kinds = [kind for kind in range(1, 13) if _KINDS[kind]["group"] == group
-             and any(allowed_number(kind, n) and sentence_numbers(kind, n) == (first, second)
-                     for n in range(-40, 41))]
-    if len(kinds) != 1:
-        raise AssertionError(f"no single kind of group {group} reads {first} and {second}: {kinds}")
-    return kinds[0]
+    return _question([kind for kind in _KINDS if _KINDS[kind]["group"] == group], first, second)["kind"]
 
 
 def corrected_sentence(kind, first, second):
-    if _KINDS[kind]["group"] < 3:
-        return f"{_MESSAGES['correctedGroups1And2']}{first} {EXPRESSIONS[kind]} {second}"
-    return f"{_MESSAGES['correctedGroup3']}{EXPRESSIONS[kind]} {first} est {second}"
+    """The message after a wrong answer to the question of this kind that reads these two numbers."""
+    return _question([kind], first, second)["corrected"]
 
 
 def end_message(score):
