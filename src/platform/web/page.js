@@ -173,14 +173,16 @@ mergeInto(LibraryManager.library, {
     // A click that came before the program takes effect now, once the
     // program has finished starting. The first one only: it may open a
     // message box, which takes no click behind it. Its button, shown
-    // pressed meanwhile (index.html), is released as the click runs.
+    // pressed meanwhile (index.html), is released as the click runs. (One
+    // named by the address after a new version's reload, start.js, is
+    // taken only if it is a button of the window.)
     const waiting = window.ormelWaiting;
     window.ormelWaiting = null;
     if (waiting && waiting.clicks.length > 0) {
       setTimeout(() => {
         const button = document.getElementById(waiting.clicks[0]);
         page.form.classList.remove('waiting');
-        if (button) {
+        if (button && button.tagName === 'BUTTON' && button.parentElement === page.form) {
           button.classList.remove('pressed');
           button.click();
         }
