@@ -285,7 +285,7 @@ const ormelPage = {
   },
 
   // The box's events are taken where it stands, since a box may be
-  // replaced by a new one (showMessage()).
+  // replaced by a new one (pageShowMessage(), page.js).
   setUpMessageBox() {
     const box = () => document.getElementById('message');
     if (window.visualViewport) {
