@@ -137,19 +137,15 @@ var Module = {
 if (typeof WebAssembly !== 'object') ormelFailed('wasm');
 
 // The service worker keeps the site's files (sw.js). Without it the page
-// works as well, online only. Each opening and each new start of the work
-// asks the server whether there is a new version (the browser's own checks
-// come when it sees fit), so that a page left open for days learns of it
-// too. A new version, once the service worker has it, takes over at the next
-// new start: the page reloads, and clicks the same button in the new version.
-//
-// Where the work starts anew is the button that the window at start has the
-// focus on: the build gives it autofocus (build/prerender.cpp), the first of the
-// window's tab stops that shows, as the program puts the focus there too. It
-// is the one the pupil begins with (« Nouvelle série »), shown again once a
-// series is over, so a reload there loses nothing. This script names no
-// control of the window: it knows that one by its attribute, and the
-// address after a reload carries its name.
+// works as well, online only. Each opening and each new start asks the
+// server whether there is a new version (the browser's own checks come when
+// it sees fit), so that a page left open for days learns of it too. A new
+// version, once the service worker has it, takes over at the next new start:
+// the page reloads and clicks the same button in it, named in the address.
+// The new start is the button with autofocus, which the build gives the
+// window's first shown tab stop (build/prerender.cpp): the one the pupil
+// begins with, shown again once the work is over, where a reload loses
+// nothing.
 if ('serviceWorker' in navigator) {
   var ormelUpdated = false;
   var ormelKept = navigator.serviceWorker.controller;
@@ -161,22 +157,18 @@ if ('serviceWorker' in navigator) {
     navigator.serviceWorker.getRegistration()
       .then(function (registration) { return registration && registration.update(); })['catch'](function () {});
   };
-  var ormelStartsAnew = function (target) {
-    var form = document.getElementById('form');
-    return target.tagName === 'BUTTON' && target.hasAttribute('autofocus') && target.parentNode === form;
-  };
   document.addEventListener('click', function (event) {
-    if (ormelWaiting || !ormelStartsAnew(event.target)) return;
+    if (ormelWaiting || !event.target.hasAttribute('autofocus')) return;
     if (ormelUpdated) {
       event.stopImmediatePropagation();
-      history.replaceState(null, '', '#' + encodeURIComponent(event.target.id));
+      history.replaceState(null, '', '#' + event.target.id);
       location.reload();
       return;
     }
     ormelLookForUpdate();
   }, true);
   if (location.hash.length > 1) {
-    ormelWaiting.clicks.push(decodeURIComponent(location.hash.substring(1)));
+    ormelWaiting.clicks.push(location.hash.substring(1));
     history.replaceState(null, '', location.pathname + location.search);
   }
   window.addEventListener('load', function () {
