@@ -20,7 +20,7 @@
 // To add a front end, start from the toolkit-free one in src/platform/plain/:
 // it implements every call below and nothing else, and the quiz runs on it.
 // A new front end implements FrontEnd, WindowView and ControlView, and
-// defines platform::frontEnd(). Calls come on the program's one thread.
+// defines platform::frontEnd() and platform::showMessageBox(). Calls come on the program's one thread.
 #pragma once
 
 #include "layout.h"
@@ -140,16 +140,6 @@ public:
     // A new window; `events` outlives it.
     virtual std::unique_ptr<WindowView> createWindow(const FormLayout &layout, WindowEvents &events) = 0;
 
-    // The modal message box: titled `title`, showing `text` as plain text in
-    // the system's message font wrapped to at most half the screen's width,
-    // no icon, one OK button that is its default and its escape (a click,
-    // Enter, Esc or the box's close button close it; a key already held down
-    // when the box opened does not), centred on the screen. Every window of
-    // the program takes no input while it is open. Returns once the pupil
-    // has closed it. A screen reader reads the title and the text when it
-    // opens.
-    virtual void showMessage(const String &title, const String &text) = 0;
-
     // The program file's path, whose name titles the message boxes.
     virtual String programFile() const = 0;
 
@@ -162,5 +152,19 @@ public:
 // The program's front end: each front end defines it, and the build links
 // exactly one.
 FrontEnd &frontEnd();
+
+// The modal message box: titled `title`, showing `text` as plain text in the
+// system's message font wrapped to at most half the screen's width, no icon,
+// one OK button that is its default and its escape (a click, Enter, Esc or
+// the box's close button close it; a key already held down when the box
+// opened does not), centred on the screen. Every window of the program takes
+// no input while it is open. Returns once the pupil has closed it. A screen
+// reader reads the title and the text when it opens.
+//
+// Each front end defines it, beside frontEnd(). It is a plain function
+// rather than a member of FrontEnd so that every call to it is a direct one:
+// a front end whose box waits by saving the program's stack (the page's)
+// finds from the calls alone every function that may be waiting in it.
+void showMessageBox(const String &title, const String &text);
 
 } // namespace platform

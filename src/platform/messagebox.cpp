@@ -25,15 +25,11 @@ String titleFromProgramFile(const String &path)
     return name.substr(0, first) + lowerCase(std::string_view(name).substr(first));
 }
 
-// Named in the web build's ASYNCIFY_ADD (src/platform/web/CMakeLists.txt):
-// it reaches the front end's box through a virtual call, which Asyncify does
-// not follow on its own, and the page's box waits for the pupil. The build
-// fails if no function of this name is found.
 void showMessage(const String &text)
 {
     static const String title = titleFromProgramFile(frontEnd().programFile());
     TForm::rememberFocus();
-    frontEnd().showMessage(title, text);
+    showMessageBox(title, text);
 }
 
 } // namespace platform

@@ -169,10 +169,6 @@ void suivante()
     afficher();
 }
 
-// Named in the web build's ASYNCIFY_ADD (src/platform/web/CMakeLists.txt), as
-// are the handlers below: they may wait for a message box (the score's) and
-// are reached through a member pointer. The build fails if no function of
-// this name is found.
 void avancer()
 {
     if (numero >= 11)
@@ -189,8 +185,6 @@ void terminer()
     Form1->Nouveau->setVisible(true);
 }
 
-// NouveauClick, validClick and aideClick: named in the web build's
-// ASYNCIFY_ADD (src/platform/web/CMakeLists.txt), see avancer().
 void TForm1::NouveauClick()
 {
     numero = 1;

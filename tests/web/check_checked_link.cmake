@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The ORMEL authors
 #
-# The web page's link (src/platform/web/checked-link around em++) fails when
+# The web page's link (src/platform/web/build/checked-link around em++) fails when
 # binaryen says that a name in the Asyncify lists matches no function, and
 # leaves no program behind, so that the next build links again; a link that
 # went well passes as it is. A stand-in for em++ writes the program and says

@@ -229,3 +229,25 @@ test('the program takes the window at start as its own, and puts its other contr
   assert.deepEqual(errors, []);
   await page.browserContext().close();
 });
+
+// The program and the page hand each other a text as its bytes and their
+// number: a zero byte inside it is a letter like any other.
+test('a text with a zero byte in it crosses between the program and the page whole', async () => {
+  const { page, done } = await openQuiz(context);
+  const sent = 'avant\0après';
+  const crossed = await page.evaluate((text) => {
+    const number = (name) => ormelPage.controls.find((control) => control.element.id === name).number;
+    const bytes = new TextEncoder().encode(text);
+    const address = _malloc(bytes.length);
+    const lengthAddress = _malloc(4);
+    HEAPU8.set(bytes, address);
+    _pageSetCaption(number('nombre1'), address, bytes.length);
+    _pageSetText(number('rep1'), address, bytes.length);
+    const back = _pageText(number('rep1'), lengthAddress);
+    const backText = new TextDecoder().decode(HEAPU8.slice(back, back + HEAP32[lengthAddress >> 2]));
+    for (const allocated of [address, lengthAddress, back]) _free(allocated);
+    return { caption: document.getElementById('nombre1').textContent, box: backText };
+  }, sent);
+  assert.deepEqual(crossed, { caption: sent, box: sent });
+  await done();
+});

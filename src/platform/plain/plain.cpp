@@ -86,12 +86,6 @@ public:
         return std::make_unique<Window>(events);
     }
 
-    void showMessage(const platform::String &title, const platform::String &text) override
-    {
-        messageTitle = title;
-        messages.push_back(text);
-    }
-
     platform::String programFile() const override { return m_programFile; }
 
     // Nothing to wait for: the pupil is the test, which has done its part.
@@ -157,6 +151,12 @@ FrontEnd &frontEnd()
 {
     static plain::FrontEnd frontEnd;
     return frontEnd;
+}
+
+void showMessageBox(const String &title, const String &text)
+{
+    plain::messageTitle = title;
+    plain::messages.push_back(text);
 }
 
 } // namespace platform

@@ -117,11 +117,6 @@ public:
         return std::make_unique<Window>(layout, events);
     }
 
-    void showMessage(const String &title, const String &text) override
-    {
-        showMessageBox(QString::fromStdString(title), QString::fromStdString(text));
-    }
-
     String programFile() const override { return QCoreApplication::applicationFilePath().toStdString(); }
 
     int run(WindowView &mainWindow) override
@@ -152,6 +147,11 @@ FrontEnd &frontEnd()
 {
     static qt::FrontEnd frontEnd;
     return frontEnd;
+}
+
+void showMessageBox(const String &title, const String &text)
+{
+    qt::showMessageBox(QString::fromStdString(title), QString::fromStdString(text));
 }
 
 } // namespace platform

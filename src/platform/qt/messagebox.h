@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The ORMEL authors
 //
-// The modal message box on Qt (see FrontEnd::showMessage).
+// The modal message box on Qt (see platform::showMessageBox).
 #pragma once
 
 #include <QString>

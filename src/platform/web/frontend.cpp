@@ -10,6 +10,8 @@
 
 #include <emscripten.h>
 
+#include <cstddef>
+
 namespace platform::web {
 
 namespace {
@@ -27,10 +29,13 @@ public:
         return std::make_unique<Window>(layout, events);
     }
 
-    void showMessage(const String &title, const String &text) override { page::showMessage(title, text); }
-
     // The program's code, as the page loads it: ormel.wasm.
-    String programFile() const override { return page::programFile(); }
+    String programFile() const override
+    {
+        std::size_t length = 0;
+        char *bytes = pageProgramFile(&length);
+        return taken(bytes, length);
+    }
 
     int run(WindowView &) override
     {
@@ -53,6 +58,11 @@ FrontEnd &frontEnd()
 {
     static web::FrontEnd frontEnd;
     return frontEnd;
+}
+
+void showMessageBox(const String &title, const String &text)
+{
+    pageShowMessage(title.data(), title.size(), text.data(), text.size());
 }
 
 } // namespace platform

@@ -1,47 +1,49 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The ORMEL authors
 //
-// The calls from the program to the page (page.js), which builds the window's
-// elements, draws them and reports what the pupil does. A control is known by
-// its number, the order in which it was added to the page.
+// The functions of the page that the program calls, written in JavaScript in
+// page.js, which says what each does. A control is known by its number, the
+// order in which it was added to the page. A text crosses as UTF-8 with its
+// length in bytes, a zero byte in it included; a text from the page is in
+// memory that the caller frees (taken()).
 #pragma once
 
-#include "platform/layout.h"
 #include "platform/strings.h"
 
-#include <string_view>
+#include <cstddef>
+#include <cstdlib>
+#include <memory>
 
-namespace platform::web::page {
+extern "C" {
 
-// The window's area: the page holds one.
-void createWindow(const FormLayout &layout);
+void pageCreateWindow(const char *caption, std::size_t captionLength, int width, int height);
+void pageSetFont(int control, const char *family, std::size_t familyLength, int pixels, bool bold, bool italic);
+int pageAddControl(const char *kind, const char *name, std::size_t nameLength, int readingPlace, int left, int top,
+                   int width, int height, const char *text, std::size_t textLength, bool visible, int tabOrder,
+                   bool wordWrap, const char *accessibleName, std::size_t accessibleNameLength,
+                   const char *accessibleDescription, std::size_t accessibleDescriptionLength);
+void pageSetVisible(int control, bool visible);
+void pageSetCaption(int control, const char *caption, std::size_t length);
+char *pageText(int control, std::size_t *length);
+void pageSetText(int control, const char *text, std::size_t length);
+void pageAppendItem(int control, const char *item, std::size_t length);
+void pageSetDescription(int control, const char *description, std::size_t length);
+bool pageHasFocus(int control);
+void pageSetFocus(int control);
+void pageShow(void);
+void pageSettleSoon(void);
+void pageShowMessage(const char *title, std::size_t titleLength, const char *text, std::size_t textLength);
+char *pageProgramFile(std::size_t *length);
 
-// Adds the control to the page, or takes the element that the page showed at
-// start for it, and gives its number. readingPlace: its place in the order a
-// screen reader reads the window in.
-int addControl(const ControlLayout &layout, int readingPlace);
+} // extern "C"
 
-void setVisible(int control, bool visible);
-void setCaption(int control, std::string_view caption);
-String text(int control);
-void setText(int control, std::string_view text);
-void appendItem(int control, std::string_view item);
-void setDescription(int control, std::string_view description);
-bool hasFocus(int control);
-void setFocus(int control);
+namespace platform::web {
 
-// Every control is there: the window takes clicks from now on.
-void show();
+// A text that the page gave the program, its memory freed.
+inline String taken(char *bytes, std::size_t length)
+{
+    const std::unique_ptr<char, decltype(&std::free)> owned(bytes, &std::free);
+    return String(owned.get(), length);
+}
 
-// Asks the page to call ormel_settle() once the program is done with what it
-// is doing now.
-void settleSoon();
-
-// Opens the page's modal message box and returns once the pupil has closed
-// it; the browser runs on meanwhile.
-void showMessage(std::string_view title, std::string_view text);
-
-// The program file's path, as the page loads it.
-String programFile();
-
-} // namespace platform::web::page
+} // namespace platform::web

@@ -1,315 +1,188 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The ORMEL authors
 
-// The page's side of the front end: it builds the window's area and its
-// controls, draws what the program sets, shows the modal message box, and
-// reports to the program what the pupil does (ormel_click, ormel_completion,
-// ormel_settle). Where the focus goes, what a screen reader is told of a
-// box and what completion adds are the program's to decide. The program calls
-// these functions (through EM_JS) with a control's number, the order in which
-// it was added. Texts go into the page as text only, never as HTML.
-const ormelPage = {
-  form: null,
-  controls: [],
-  // Set while a click's handler runs, a message box included: the program
-  // takes one click at a time, as on the desktop.
-  running: false,
-  // What the last handler left on its way, until it has gone (leaveBehind()).
-  leaving: new Set(),
-  leftBehind: false,
-  leavings: 0,
-  // The page is busy while either lasts; it is still once both are done.
-  get busy() {
-    return this.running || this.leftBehind;
-  },
-  messagesShown: 0,
-  messageClosed: null,
-  // The program file: its code, as the page loads it.
-  programFile() {
-    return new URL('ormel.wasm', document.baseURI).pathname;
+// The functions of the page that the program calls, as page.h declares them
+// for C++: an Emscripten library (--js-library), each function beside its C
+// prototype. What they share is ormelPage (window.js). A control is known by
+// its number, the order in which it was added; a text comes as UTF-8 with
+// its length in bytes, read whole (ormelPage.textAt()).
+//
+// Each function is written `name: function (...)`: Emscripten takes the
+// library's functions by their source and names them _name in the program's
+// script.
+mergeInto(LibraryManager.library, {
+  // void pageCreateWindow(const char *caption, size_t captionLength, int width, int height)
+  //
+  // The window's area and size; its caption is the page's title. The page
+  // shows the window at start until the program shows its own (pageShow()).
+  pageCreateWindow: function (caption, captionLength, width, height) {
+    const page = ormelPage;
+    document.title = page.textAt(caption, captionLength);
+    page.form = document.getElementById('form');
+    page.form.style.width = `${width}px`;
+    page.form.style.height = `${height}px`;
+    Object.assign(page, { width, height });
+    page.fitWindow();
+    page.goRoundWithTab();
   },
 
-  // A text for the program: UTF-8 in memory the program frees, its length
-  // written at lengthAddress. A lone surrogate becomes U+FFFD.
-  copyToProgram(text, lengthAddress) {
-    const bytes = new TextEncoder().encode(text);
-    const copy = _malloc(bytes.length + 1);
-    HEAPU8.set(bytes, copy);
-    HEAPU8[copy + bytes.length] = 0;
-    if (lengthAddress) HEAP32[lengthAddress >> 2] = bytes.length;
-    return copy;
-  },
-
-  // The window's area, size and font; its caption is the page's title. The
-  // page shows the window at start until the program shows its own (see
-  // show()).
-  createWindow(caption, width, height) {
-    document.title = caption;
-    this.form = document.getElementById('form');
-    this.form.style.width = `${width}px`;
-    this.form.style.height = `${height}px`;
-    Object.assign(this, { width, height });
-    this.fitWindow();
-    // Tab goes round the window's controls, from the last back to the first,
-    // as in the desktop window; the browser's own keys still leave the page.
-    // The controls stand in the page in reading order, which the build
-    // checks is also the desktop's tab order, begun at another control
-    // (prerender.cpp): Tab follows the page, and going round the end gives
-    // the desktop's round.
-    this.form.addEventListener('keydown', (event) => {
-      if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey) return;
-      const shown = this.tabStops().filter((control) => !control.element.hidden);
-      const ends = event.shiftKey ? [shown[0], shown[shown.length - 1]] : [shown[shown.length - 1], shown[0]];
-      if (shown.length > 0 && ends[0].element.contains(event.target)) {
-        event.preventDefault();
-        this.focusControl(ends[1]);
-      }
-    });
-  },
-
+  // void pageSetFont(int control, const char *family, size_t familyLength, int pixels, bool bold, bool italic)
+  //
   // The font of a control, or of the window with control -1. A control that
   // the page showed at start has its font already.
-  setFont(control, family, pixels, bold, italic) {
-    if (control >= 0 && this.controls[control].adopted) return;
-    const element = control < 0 ? this.form : this.controls[control].element;
-    element.style.fontFamily = `"${family}"`;
+  pageSetFont: function (control, family, familyLength, pixels, bold, italic) {
+    const page = ormelPage;
+    if (control >= 0 && page.controls[control].adopted) return;
+    const element = control < 0 ? page.form : page.controls[control].element;
+    element.style.fontFamily = `"${page.textAt(family, familyLength)}"`;
     element.style.fontSize = `${pixels}px`;
     element.style.fontWeight = bold ? 'bold' : 'normal';
     element.style.fontStyle = italic ? 'italic' : 'normal';
   },
 
-  // A control as the layout describes it (kind: 'label', 'combobox' or
-  // 'button'). The element that the page showed at start for it, written
-  // from the same layout, is taken as it stands: the pupil may have put the
-  // focus on it, and building it again would cost the page's start.
-  // Returns the control's number.
-  addControl(layout) {
-    // (No destructuring here: Emscripten's minifier drops it.)
-    const kind = layout.kind;
-    const name = layout.name;
-    const tabOrder = layout.tabOrder;
-    const number = this.controls.length;
+  // int pageAddControl(const char *kind, const char *name, size_t nameLength, int readingPlace,
+  //                    int left, int top, int width, int height, const char *text, size_t textLength,
+  //                    bool visible, int tabOrder, bool wordWrap,
+  //                    const char *accessibleName, size_t accessibleNameLength,
+  //                    const char *accessibleDescription, size_t accessibleDescriptionLength)
+  //
+  // A control as the layout describes it (kind: "label", "combobox" or
+  // "button", ending with a zero byte). The element that the page showed at
+  // start for it, written from the same layout, is taken as it stands: the
+  // pupil may have put the focus on it, and building it again would cost the
+  // page's start. Returns the control's number.
+  pageAddControl: function (kindName, nameBytes, nameLength, readingPlace, left, top, width, height,
+    textBytes, textLength, visible, tabOrder, wordWrap, accessibleNameBytes, accessibleNameLength,
+    accessibleDescriptionBytes, accessibleDescriptionLength) {
+    const page = ormelPage;
+    const kind = UTF8ToString(kindName);
+    const name = page.textAt(nameBytes, nameLength);
+    const text = page.textAt(textBytes, textLength);
+    const accessibleName = page.textAt(accessibleNameBytes, accessibleNameLength);
+    const accessibleDescription = page.textAt(accessibleDescriptionBytes, accessibleDescriptionLength);
+    const number = page.controls.length;
     let control;
     if (kind === 'combobox') {
-      control = new ComboBox(name, (typed) => this.completion(number, typed));
-      control.text = layout.text;
+      control = new ComboBox(name, (typed) => page.completion(number, typed));
+      control.text = text;
     } else {
       const tag = kind === 'button' ? 'BUTTON' : 'SPAN';
       const shown = document.getElementById(name);
-      const adopted = shown && shown.parentElement === this.form && shown.tagName === tag;
-      control = { element: adopted ? shown : this.buildElement(layout), adopted };
-      if (kind === 'button') control.element.addEventListener('click', () => this.click(control));
+      const adopted = shown && shown.parentElement === page.form && shown.tagName === tag;
+      control = { element: adopted ? shown : page.buildElement(kind, name, text), adopted };
+      if (kind === 'button') control.element.addEventListener('click', page.click.bind(page, control));
     }
-    Object.assign(control, { kind, number, tabOrder, readingPlace: layout.readingPlace });
-    this.controls.push(control);
-    if (kind === 'label' && layout.wordWrap) this.keepLines(control.element, layout.width, layout.height);
+    Object.assign(control, { kind, number, tabOrder, readingPlace });
+    page.controls.push(control);
+    if (kind === 'label' && wordWrap) page.keepLines(control.element, width, height);
     if (!control.adopted) {
       const element = control.element;
       element.classList.add('control', kind);
-      element.style.left = `${layout.left}px`;
-      element.style.top = `${layout.top}px`;
+      element.style.left = `${left}px`;
+      element.style.top = `${top}px`;
       // A label takes the size of its caption, unless it wraps within its width.
       if (kind !== 'label') {
-        element.style.width = `${layout.width}px`;
-        element.style.height = `${layout.height}px`;
-      } else if (layout.wordWrap) {
+        element.style.width = `${width}px`;
+        element.style.height = `${height}px`;
+      } else if (wordWrap) {
         element.classList.add('wrap');
-        element.style.width = `${layout.width}px`;
+        element.style.width = `${width}px`;
       }
-      element.hidden = !layout.visible;
-      if (layout.accessibleName) {
-        if (control.setLabel) control.setLabel(layout.accessibleName);
-        else element.setAttribute('aria-label', layout.accessibleName);
+      element.hidden = !visible;
+      if (accessibleName) {
+        if (control.setLabel) control.setLabel(accessibleName);
+        else element.setAttribute('aria-label', accessibleName);
       }
-      if (layout.accessibleDescription) this.setDescription(number, layout.accessibleDescription);
+      if (accessibleDescription) page.describe(number, accessibleDescription);
     }
     return number;
   },
 
-  // A wrapping label keeps to as many lines as its layout's height holds: a
-  // reader's wider spacing of lines, letters and words (a style sheet of
-  // their own, WCAG's text spacing) widens it to the right, within the
-  // window, rather than let its last line slip under the box below it.
-  keepLines(element, width, height) {
-    const lines = Math.max(1, Math.round(height / parseFloat(getComputedStyle(element).lineHeight)));
-    const linesNow = () => {
-      const range = document.createRange();
-      range.selectNodeContents(element);
-      return new Set([...range.getClientRects()].map((rect) => Math.round(rect.top))).size;
-    };
-    const fit = () => {
-      let wider = width;
-      element.style.width = `${wider}px`;
-      const room = this.form.clientWidth - element.offsetLeft;
-      while (linesNow() > lines && wider < room) {
-        wider = Math.min(wider + 8, room);
-        element.style.width = `${wider}px`;
-      }
-    };
-    // In the next frame: a change of size within the observer's own turn
-    // would be put off by the browser with an error.
-    new ResizeObserver(() => requestAnimationFrame(fit)).observe(element);
-  },
-
-  buildElement(layout) {
-    const element = document.createElement(layout.kind === 'button' ? 'button' : 'span');
-    element.id = layout.name;
-    element.textContent = layout.text;
-    if (layout.kind === 'button') element.type = 'button';
-    return element;
-  },
-
-  // What a screen reader says of a control besides its name, read from a
-  // hidden element, which every browser and screen reader supports.
-  setDescription(number, text) {
-    const control = this.controls[number];
-    if (!control.description) {
-      const id = `${control.element.id}-description`;
-      control.description = document.getElementById(id);
-      if (!control.description) {
-        control.description = document.createElement('span');
-        control.description.id = id;
-        control.description.hidden = true;
-        control.element.append(control.description);
-        this.focusTarget(control).setAttribute('aria-describedby', id);
-      }
-    }
-    control.description.textContent = text;
-  },
-
-  focusTarget(control) {
-    return control.field || control.element;
-  },
-
+  // void pageSetVisible(int control, bool visible)
+  //
   // A control hidden with the focus in it (« Nouvelle série » as it is
   // pressed, « Valider » after the score) only looks gone until the handler
-  // has returned, the focus put elsewhere (leaveBehind()).
-  setVisible(control, visible) {
-    const element = this.controls[control].element;
-    this.leaving.delete(element);
+  // has returned, the focus put elsewhere (ormelPage.leaveBehind()).
+  pageSetVisible: function (control, visible) {
+    const page = ormelPage;
+    const element = page.controls[control].element;
+    page.leaving.delete(element);
     element.classList.remove('leaving');
-    if (!visible && this.running && element.contains(document.activeElement)) {
-      this.leaving.add(element);
+    if (!visible && page.running && element.contains(document.activeElement)) {
+      page.leaving.add(element);
       element.classList.add('leaving');
     } else {
       element.hidden = !visible;
     }
   },
 
-  setCaption(control, text) {
-    this.controls[control].element.textContent = text;
+  // void pageSetCaption(int control, const char *caption, size_t length)
+  pageSetCaption: function (control, caption, length) {
+    ormelPage.controls[control].element.textContent = ormelPage.textAt(caption, length);
   },
 
-  text(control) {
-    return this.controls[control].text;
+  // char *pageText(int control, size_t *length)
+  //
+  // A box's text as UTF-8 in memory the caller frees, its length in *length;
+  // a lone surrogate that the page may hold becomes U+FFFD.
+  pageText: function (control, length) {
+    return ormelPage.copyToProgram(ormelPage.controls[control].text, length);
   },
 
-  setText(control, text) {
-    this.controls[control].text = text;
+  // void pageSetText(int control, const char *text, size_t length)
+  pageSetText: function (control, text, length) {
+    ormelPage.controls[control].text = ormelPage.textAt(text, length);
   },
 
-  appendItem(control, text) {
-    this.controls[control].appendItem(text);
+  // void pageAppendItem(int control, const char *item, size_t length)
+  pageAppendItem: function (control, item, length) {
+    ormelPage.controls[control].appendItem(ormelPage.textAt(item, length));
   },
 
-  hasFocus(control) {
-    return document.activeElement === this.focusTarget(this.controls[control]);
+  // void pageSetDescription(int control, const char *description, size_t length)
+  pageSetDescription: function (control, description, length) {
+    ormelPage.describe(control, ormelPage.textAt(description, length));
   },
 
-  setFocus(control) {
-    this.focusControl(this.controls[control]);
+  // bool pageHasFocus(int control)
+  pageHasFocus: function (control) {
+    return document.activeElement === ormelPage.focusTarget(ormelPage.controls[control]);
   },
 
-  // The controls that take the focus, in the page's order.
-  tabStops() {
-    return this.controls.filter((control) => control.kind !== 'label')
-      .sort((a, b) => a.readingPlace - b.readingPlace);
+  // void pageSetFocus(int control)
+  pageSetFocus: function (control) {
+    ormelPage.focusControl(ormelPage.controls[control]);
   },
 
-  // The browser scrolls a control that takes the focus into view, which
-  // costs it much of an answer's time. The window, scaled to fit the page
-  // (fitWindow()), is all in view unless the pupil has zoomed in with the
-  // fingers or the screen's keyboard leaves less than the window in sight.
-  focusControl(control) {
-    const view = this.view;
-    const scrolls = view.scale > 1 || view.width < this.width * this.scale
-      || view.height < this.height * this.scale;
-    this.focusTarget(control).focus({ preventScroll: !scrolls });
-  },
-
-  // What the pupil sees of the page: the visual viewport, smaller than the
-  // page when zoomed in with the fingers or with the screen's keyboard up.
-  // Read as it changes: read after the page has changed, it makes the
-  // browser lay the page out there and then, which the focus moved next does
-  // again.
-  view: { left: 0, top: 0, width: 0, height: 0, scale: 1 },
-  readView() {
-    const view = window.visualViewport;
-    this.view = view ? { left: view.offsetLeft, top: view.offsetTop, width: view.width, height: view.height, scale: view.scale }
-      : { left: 0, top: 0, width: window.innerWidth, height: window.innerHeight, scale: 1 };
-  },
-
-  // A screen narrower or lower than the window (a phone, a large zoom) shows
-  // it scaled down as a whole, its layout as on the desktop, as a dense
-  // screen shows the desktop's: nothing to scroll, and nothing moves from
-  // its place within the window. --target is 24 pixels of the screen in the
-  // window's pixels, the least a finger is given to press (ormel.css).
-  fitWindow() {
-    const form = document.getElementById('form');
-    const page = document.documentElement;
-    // The window at start has the size that the program gives its own.
-    const width = this.width || form.offsetWidth;
-    const height = this.height || form.offsetHeight;
-    // Measured twice: a window larger than the page gives it scroll bars,
-    // where the browser shows them beside the page (a desktop's), which take
-    // some of its room until the window is scaled down and they go; the
-    // second measure is of the page as it is then.
-    for (let measure = 0; measure < 2; ++measure) {
-      const scale = Math.min(1, page.clientWidth / width, page.clientHeight / height);
-      this.scale = scale;
-      const scaled = scale < 1;
-      // The transform leaves the window's place in the page as it was: the
-      // margins give the page the scaled size, in the middle of its width.
-      form.style.transform = scaled ? `scale(${scale})` : '';
-      form.style.marginLeft = scaled ? `${Math.max(0, (page.clientWidth - width * scale) / 2)}px` : '';
-      form.style.marginBottom = scaled ? `${height * (scale - 1)}px` : '';
-      form.style.setProperty('--target', `${24 / scale}px`);
-    }
-  },
-
-  setUpScaling() {
-    this.fitWindow();
-    this.readView();
-    // A turn of the phone or tablet, a window made smaller, the browser's zoom.
-    window.addEventListener('resize', () => {
-      this.fitWindow();
-      this.readView();
-    });
-  },
-
-  // The program's window takes the place of the one shown at start: the
-  // elements it built go in among those it took, in reading order, which is
-  // also the order the build wrote them in. The page then reads the window
-  // top to bottom, left to right, and Tab follows the same order.
-  show() {
-    const inOrder = [...this.controls].sort((a, b) => a.readingPlace - b.readingPlace);
+  // void pageShow(void)
+  //
+  // Every control is there. The program's window takes the place of the one
+  // shown at start: the elements it built go in among those it took, in
+  // reading order, which is also the order the build wrote them in. The page
+  // then reads the window top to bottom, left to right, and Tab follows the
+  // same order.
+  pageShow: function () {
+    const page = ormelPage;
+    const inOrder = [...page.controls].sort((a, b) => a.readingPlace - b.readingPlace);
     let next = null;
     for (let i = inOrder.length - 1; i >= 0; --i) {
-      if (!inOrder[i].adopted) this.form.insertBefore(inOrder[i].element, next);
+      if (!inOrder[i].adopted) page.form.insertBefore(inOrder[i].element, next);
       next = inOrder[i].element;
     }
-    this.form.removeAttribute('aria-busy');
+    page.form.removeAttribute('aria-busy');
     // A click that came before the program takes effect now, once the
     // program has finished starting. The first one only: it may open a
     // message box, which takes no click behind it. Its button, shown
-    // pressed meanwhile (index.html), is released as the click runs.
+    // pressed meanwhile (index.html), is released as the click runs. (One
+    // named by the address after a new version's reload, start.js, is
+    // taken only if it is a button of the window.)
     const waiting = window.ormelWaiting;
     window.ormelWaiting = null;
     if (waiting && waiting.clicks.length > 0) {
       setTimeout(() => {
         const button = document.getElementById(waiting.clicks[0]);
-        this.form.classList.remove('waiting');
-        if (button) {
+        page.form.classList.remove('waiting');
+        if (button && button.tagName === 'BUTTON' && button.parentElement === page.form) {
           button.classList.remove('pressed');
           button.click();
         }
@@ -317,175 +190,66 @@ const ormelPage = {
     }
   },
 
-  // The program settles the focus once it is done with what it is doing now.
-  settleSoon() {
+  // void pageSettleSoon(void)
+  //
+  // The program settles the focus (ormel_settle()) once it is done with what
+  // it is doing now.
+  pageSettleSoon: function () {
     queueMicrotask(() => _ormel_settle());
   },
 
-  // The end that the program adds to what the pupil typed in the box.
-  completion(control, typed) {
-    const bytes = new TextEncoder().encode(typed);
-    const copy = _malloc(bytes.length + 1);
-    HEAPU8.set(bytes, copy);
-    try {
-      return UTF8ToString(_ormel_completion(control, copy, bytes.length));
-    } finally {
-      _free(copy);
-    }
-  },
-
-  // A click runs the program's handler; a click that comes while a handler
-  // is still running (its message box open) is not taken. Resolves once the
-  // handler has returned and the program has settled the focus.
-  click(control) {
-    if (this.running) return Promise.resolve();
-    // A click quicker than a frame after the last handler.
-    this.clearLeftBehind();
-    this.running = true;
-    const done = () => {
-      this.running = false;
-      this.leaveBehind();
-    };
-    return ccall('ormel_click', null, ['number'], [control.number], { async: true }).then(done, (error) => {
-      done();
-      throw error;
-    });
-  },
-
-  // What the handler left on its way (a closed box, a control hidden with
-  // the focus in it) looks gone at once, and leaves the page once the
-  // browser has told a screen reader where the focus went, a frame later
-  // (or at the next click, if that comes sooner). Gone in the same frame,
-  // Firefox tells first that the control with the focus has gone, and Orca
-  // takes the control focused next for one it already had: the new question
-  // goes unread.
-  leaveBehind() {
-    const box = document.getElementById('message');
-    if (!box.hidden && !this.messageClosed) box.classList.add('leaving');
-    const mine = ++this.leavings;
-    this.leftBehind = true;
-    requestAnimationFrame(() => setTimeout(() => {
-      if (this.leavings === mine) this.clearLeftBehind();
-    }));
-  },
-
-  clearLeftBehind() {
-    for (const element of this.leaving) {
-      element.hidden = true;
-      element.classList.remove('leaving');
-    }
-    this.leaving.clear();
-    this.removeClosedMessage();
-    this.leftBehind = false;
-  },
-
+  // void pageShowMessage(const char *title, size_t titleLength, const char *text, size_t textLength)
+  //
   // The modal message box: one OK button, its default and its escape. The
   // window behind it is inert, and a backdrop over the whole page takes the
-  // clicks beside the box, so that the focus stays on OK. Resolves as soon as
-  // the pupil has closed it; the program then puts the focus where it goes.
+  // clicks beside the box, so that the focus stays on OK. Returns to the
+  // program as soon as the pupil has closed it; the program waits meanwhile,
+  // its stack saved (Asyncify: the build lists the function among Asyncify's
+  // imports), while the browser goes on. The program then puts the focus
+  // where it goes.
   //
   // The box is the page's own rather than a modal <dialog>, whose top layer
   // costs the browser much of an answer. On closing, the program puts the
   // focus back where it was, or on what the handler has shown since; the box
-  // stays in the page meanwhile (leaveBehind()).
-  showMessage(title, text) {
-    // In the middle of what the pupil sees, as last read (readView()); a box
-    // that replaces this one below keeps the place.
-    this.placeMessage();
-    let box = document.getElementById('message');
-    // A box that follows one just closed (the score after the last verdict)
-    // is a new one, as on the desktop: a screen reader that saw the focus
-    // come back to the same OK would not read it.
-    if (!box.hidden) {
-      const fresh = box.cloneNode(true);
-      fresh.classList.remove('leaving');
-      box.replaceWith(fresh);
-      box = fresh;
-    }
-    box.querySelector('.title').textContent = title;
-    box.querySelector('.text').textContent = text;
-    this.form.inert = true;
-    document.getElementById('message-backdrop').hidden = false;
-    box.hidden = false;
-    // The box stands in the middle of the screen: there is nothing to scroll,
-    // and the browser's scrolling into view would cost more than the rest of
-    // its opening.
-    box.querySelector('.ok').focus({ preventScroll: true });
-    ++this.messagesShown;
-    return new Promise((resolve) => { this.messageClosed = resolve; });
-  },
-
-  closeMessage() {
-    const box = document.getElementById('message');
-    if (box.hidden || !this.messageClosed) return;
-    this.form.inert = false;
-    const closed = this.messageClosed;
-    this.messageClosed = null;
-    closed();
-    if (!this.running) this.removeClosedMessage();
-  },
-
-  // The closed box goes once the handler that showed it has returned and
-  // the focus has left it (leaveBehind()).
-  removeClosedMessage() {
-    const box = document.getElementById('message');
-    if (this.messageClosed || box.hidden) return;
-    box.hidden = true;
-    box.classList.remove('leaving');
-    document.getElementById('message-backdrop').hidden = true;
-  },
-
-  // The box stands in the middle of what the pupil sees, all of it within:
-  // on a phone zoomed in with the fingers, or with its keyboard up, that is
-  // only a part of the page. The styles centre it in the rectangle given.
-  placeMessage() {
-    const view = this.view;
-    const style = document.getElementById('message').style;
-    style.setProperty('--view-left', `${view.left}px`);
-    style.setProperty('--view-top', `${view.top}px`);
-    style.setProperty('--view-width', `${view.width}px`);
-    style.setProperty('--view-height', `${view.height}px`);
-  },
-
-  // The box's events are taken where it stands, since a box may be
-  // replaced by a new one (showMessage()).
-  setUpMessageBox() {
-    const box = () => document.getElementById('message');
-    if (window.visualViewport) {
-      const follow = () => {
-        this.readView();
-        if (!box().hidden) this.placeMessage();
-      };
-      window.visualViewport.addEventListener('resize', follow);
-      window.visualViewport.addEventListener('scroll', follow);
-    }
-    const close = () => this.closeMessage();
-    const parent = box().parentElement;
-    const inBox = (event) => event.target instanceof Element && event.target.closest('#message');
-    parent.addEventListener('click', (event) => {
-      if (inBox(event) && event.target.closest('.ok, .close')) close();
-    });
-    // Enter anywhere in the box answers OK, as the default button does; Esc
-    // too, as its escape button. Tab stays on OK, the box's one tab stop. A
-    // key held down since before the box opened (Enter on « Valider ») only
-    // repeats: the box stays until the pupil has read it and presses again.
-    parent.addEventListener('keydown', (event) => {
-      if (!inBox(event)) return;
-      if (event.key === 'Enter' || event.key === 'Escape') {
-        event.preventDefault();
-        if (!event.repeat) close();
-      } else if (event.key === 'Tab') {
-        event.preventDefault();
+  // stays in the page meanwhile (ormelPage.leaveBehind()).
+  pageShowMessage__deps: ['$Asyncify'],
+  pageShowMessage: function (titleBytes, titleLength, textBytes, textLength) {
+    const page = ormelPage;
+    const title = page.textAt(titleBytes, titleLength);
+    const text = page.textAt(textBytes, textLength);
+    return Asyncify.handleAsync(() => {
+      // In the middle of what the pupil sees, as last read (readView()); a box
+      // that replaces this one below keeps the place.
+      page.placeMessage();
+      let box = document.getElementById('message');
+      // A box that follows one just closed (the score after the last verdict)
+      // is a new one, as on the desktop: a screen reader that saw the focus
+      // come back to the same OK would not read it.
+      if (!box.hidden) {
+        const fresh = box.cloneNode(true);
+        fresh.classList.remove('leaving');
+        box.replaceWith(fresh);
+        box = fresh;
       }
-    });
-    // A press beside the box leaves the focus on OK.
-    const backdrop = document.getElementById('message-backdrop');
-    backdrop.addEventListener('mousedown', (event) => event.preventDefault());
-    parent.addEventListener('mousedown', (event) => {
-      if (inBox(event) && event.target.tagName !== 'BUTTON') event.preventDefault();
+      box.querySelector('.title').textContent = title;
+      box.querySelector('.text').textContent = text;
+      page.form.inert = true;
+      document.getElementById('message-backdrop').hidden = false;
+      box.hidden = false;
+      // The box stands in the middle of the screen: there is nothing to scroll,
+      // and the browser's scrolling into view would cost more than the rest of
+      // its opening.
+      box.querySelector('.ok').focus({ preventScroll: true });
+      ++page.messagesShown;
+      return new Promise((resolve) => { page.messageClosed = resolve; });
     });
   },
-};
 
-ormelPage.setUpMessageBox();
-ormelPage.setUpScaling();
+  // char *pageProgramFile(size_t *length)
+  //
+  // The program file's path, its code as the page loads it (ormel.wasm), in
+  // memory the caller frees, its length in *length.
+  pageProgramFile: function (length) {
+    return ormelPage.copyToProgram(new URL('ormel.wasm', document.baseURI).pathname, length);
+  },
+});

@@ -3,7 +3,7 @@
 //
 // The order in which a screen reader reads the page's window: the order of
 // its elements in the page. Both the window written at build time
-// (prerender.cpp) and the program's (window.cpp) follow it, so that the
+// (build/prerender.cpp) and the program's (window.cpp) follow it, so that the
 // program takes the elements shown at start where they stand.
 #pragma once
 

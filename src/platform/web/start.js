@@ -137,11 +137,15 @@ var Module = {
 if (typeof WebAssembly !== 'object') ormelFailed('wasm');
 
 // The service worker keeps the site's files (sw.js). Without it the page
-// works as well, online only. Each opening and each « Nouvelle série » asks
-// the server whether there is a new version (the browser's own checks come
-// when it sees fit), so that a page left open for days learns of it too. A
-// new version, once the service worker has it, takes over at the next
-// « Nouvelle série »: the page reloads and starts the series in it.
+// works as well, online only. Each opening and each new start asks the
+// server whether there is a new version (the browser's own checks come when
+// it sees fit), so that a page left open for days learns of it too. A new
+// version, once the service worker has it, takes over at the next new start:
+// the page reloads and clicks the same button in it, named in the address.
+// The new start is the button with autofocus, which the build gives the
+// window's first shown tab stop (build/prerender.cpp): the one the pupil
+// begins with, shown again once the work is over, where a reload loses
+// nothing.
 if ('serviceWorker' in navigator) {
   var ormelUpdated = false;
   var ormelKept = navigator.serviceWorker.controller;
@@ -154,17 +158,17 @@ if ('serviceWorker' in navigator) {
       .then(function (registration) { return registration && registration.update(); })['catch'](function () {});
   };
   document.addEventListener('click', function (event) {
-    if (event.target.id !== 'Nouveau' || ormelWaiting) return;
+    if (ormelWaiting || !event.target.hasAttribute('autofocus')) return;
     if (ormelUpdated) {
       event.stopImmediatePropagation();
-      history.replaceState(null, '', '#nouvelle');
+      history.replaceState(null, '', '#' + event.target.id);
       location.reload();
       return;
     }
     ormelLookForUpdate();
   }, true);
-  if (location.hash === '#nouvelle') {
-    ormelWaiting.clicks.push('Nouveau');
+  if (location.hash.length > 1) {
+    ormelWaiting.clicks.push(location.hash.substring(1));
     history.replaceState(null, '', location.pathname + location.search);
   }
   window.addEventListener('load', function () {

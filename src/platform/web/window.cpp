@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The ORMEL authors
 //
 // The window in the web page: the layout's controls as elements of the page
-// (page.js), placed at their pixels in an area of the window's client size,
+// (page.h), placed at their pixels in an area of the window's client size,
 // and what the page reports of them back to the platform.
 #include "window.h"
 
@@ -14,7 +14,6 @@
 #include <emscripten.h>
 
 #include <cstddef>
-#include <string_view>
 #include <vector>
 
 namespace platform::web {
@@ -40,19 +39,45 @@ public:
 
     ~Control() override { controlEvents[static_cast<std::size_t>(m_number)] = nullptr; }
 
-    void setVisible(bool visible) override { page::setVisible(m_number, visible); }
-    void setCaption(const String &caption) override { page::setCaption(m_number, caption); }
+    void setVisible(bool visible) override { pageSetVisible(m_number, visible); }
+    void setCaption(const String &caption) override { pageSetCaption(m_number, caption.data(), caption.size()); }
     // The field belongs to the pupil: it is read from the page each time.
-    String text() const override { return page::text(m_number); }
-    void setText(const String &text) override { page::setText(m_number, text); }
-    void appendItem(const String &item) override { page::appendItem(m_number, item); }
-    void setDescription(const String &description) override { page::setDescription(m_number, description); }
-    bool hasFocus() const override { return page::hasFocus(m_number); }
-    void setFocus() override { page::setFocus(m_number); }
+    String text() const override
+    {
+        std::size_t length = 0;
+        char *bytes = pageText(m_number, &length);
+        return taken(bytes, length);
+    }
+    void setText(const String &text) override { pageSetText(m_number, text.data(), text.size()); }
+    void appendItem(const String &item) override { pageAppendItem(m_number, item.data(), item.size()); }
+    void setDescription(const String &description) override
+    {
+        pageSetDescription(m_number, description.data(), description.size());
+    }
+    bool hasFocus() const override { return pageHasFocus(m_number); }
+    void setFocus() override { pageSetFocus(m_number); }
 
 private:
     int m_number;
 };
+
+const char *kindName(ControlClass kind)
+{
+    switch (kind) {
+    case ControlClass::Label:
+        return "label";
+    case ControlClass::ComboBox:
+        return "combobox";
+    case ControlClass::Button:
+        return "button";
+    }
+    return "label";
+}
+
+void setFont(int control, const Font &font)
+{
+    pageSetFont(control, font.family.data(), font.family.size(), font.pixelHeight, font.bold, font.italic);
+}
 
 ControlEvents *eventsOf(int control)
 {
@@ -70,7 +95,8 @@ Window::Window(const FormLayout &layout, WindowEvents &events)
     if (windowEvents)
         fail("la page ne montre qu'une fenêtre, et " + String(layout.name) + " en serait une deuxième.");
     windowEvents = &events;
-    page::createWindow(layout);
+    pageCreateWindow(layout.caption.data(), layout.caption.size(), layout.clientWidth, layout.clientHeight);
+    setFont(-1, layout.font);
 }
 
 Window::~Window()
@@ -86,17 +112,24 @@ std::unique_ptr<ControlView> Window::addControl(const ControlLayout &layout, Con
         if (m_layout.controls[i].name == layout.name)
             readingPlace = web::readingPlace(m_layout, i);
     }
-    return std::make_unique<Control>(page::addControl(layout, readingPlace), events);
+    const int control = pageAddControl(
+        kindName(layout.kind), layout.name.data(), layout.name.size(), readingPlace, layout.left, layout.top,
+        layout.width, layout.height, layout.text.data(), layout.text.size(), layout.visible, layout.tabOrder,
+        layout.wordWrap, layout.accessibleName.data(), layout.accessibleName.size(),
+        layout.accessibleDescription.data(), layout.accessibleDescription.size());
+    if (layout.font)
+        setFont(control, *layout.font);
+    return std::make_unique<Control>(control, events);
 }
 
 void Window::show()
 {
-    page::show();
+    pageShow();
 }
 
 void Window::settleSoon()
 {
-    page::settleSoon();
+    pageSettleSoon();
 }
 
 } // namespace platform::web

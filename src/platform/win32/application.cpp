@@ -42,10 +42,8 @@ public:
         return window;
     }
 
-    void showMessage(const String &title, const String &text) override
-    {
-        showMessageBox(IsWindow(m_mainWindow) ? m_mainWindow : nullptr, title, text);
-    }
+    // The message boxes' owner: the program's window while it is there.
+    HWND messageOwner() const { return IsWindow(m_mainWindow) ? m_mainWindow : nullptr; }
 
     // The program file's own name, whatever the folder's characters: the
     // arguments' narrow text could not spell every one.
@@ -89,6 +87,11 @@ FrontEnd &frontEnd()
 {
     static win32::FrontEnd frontEnd;
     return frontEnd;
+}
+
+void showMessageBox(const String &title, const String &text)
+{
+    win32::showMessageBox(static_cast<win32::FrontEnd &>(frontEnd()).messageOwner(), title, text);
 }
 
 } // namespace platform

@@ -11,7 +11,7 @@
 // tool, run on the build machine; not part of the program.
 //
 //   ormel_prerender window.html window.css
-#include "readingorder.h"
+#include "platform/web/readingorder.h"
 
 #include "quiz/jeu.h"
 

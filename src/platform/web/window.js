@@ -1,0 +1,328 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The ORMEL authors
+
+// The page's side of the front end, what the functions the program calls
+// (page.js) share: the window's area and its controls, the modal message
+// box, the window's scaling to the screen, and what the pupil does, reported
+// to the program (ormel_click, ormel_completion, ormel_settle). Where the
+// focus goes, what a screen reader is told of a box and what completion adds
+// are the program's to decide. A control is known by its number, the order in
+// which it was added. Texts go into the page as text only, never as HTML.
+const ormelPage = {
+  form: null,
+  controls: [],
+  // Set while a click's handler runs, a message box included: the program
+  // takes one click at a time, as on the desktop.
+  running: false,
+  // What the last handler left on its way, until it has gone (leaveBehind()).
+  leaving: new Set(),
+  leftBehind: false,
+  leavings: 0,
+  // The page is busy while either lasts; it is still once both are done.
+  get busy() {
+    return this.running || this.leftBehind;
+  },
+  messagesShown: 0,
+  messageClosed: null,
+
+  // A text from the program: `length` bytes of UTF-8 at `address`, all of
+  // them, a zero byte included. (Emscripten's UTF8ToString stops at the first
+  // zero.) A byte that is not UTF-8 becomes U+FFFD.
+  decoder: new TextDecoder(),
+  textAt(address, length) {
+    return this.decoder.decode(HEAPU8.subarray(address, address + length));
+  },
+
+  // A text for the program: UTF-8 in memory the program frees, its length
+  // written at lengthAddress. A lone surrogate becomes U+FFFD.
+  copyToProgram(text, lengthAddress) {
+    const bytes = new TextEncoder().encode(text);
+    const copy = _malloc(bytes.length + 1);
+    HEAPU8.set(bytes, copy);
+    HEAPU8[copy + bytes.length] = 0;
+    if (lengthAddress) HEAP32[lengthAddress >> 2] = bytes.length;
+    return copy;
+  },
+
+  // Tab goes round the window's controls, from the last back to the first,
+  // as in the desktop window; the browser's own keys still leave the page.
+  // The controls stand in the page in reading order, which the build
+  // checks is also the desktop's tab order, begun at another control
+  // (prerender.cpp): Tab follows the page, and going round the end gives
+  // the desktop's round.
+  goRoundWithTab() {
+    this.form.addEventListener('keydown', (event) => {
+      if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey) return;
+      const shown = this.tabStops().filter((control) => !control.element.hidden);
+      const ends = event.shiftKey ? [shown[0], shown[shown.length - 1]] : [shown[shown.length - 1], shown[0]];
+      if (shown.length > 0 && ends[0].element.contains(event.target)) {
+        event.preventDefault();
+        this.focusControl(ends[1]);
+      }
+    });
+  },
+  // A wrapping label keeps to as many lines as its layout's height holds: a
+  // reader's wider spacing of lines, letters and words (a style sheet of
+  // their own, WCAG's text spacing) widens it to the right, within the
+  // window, rather than let its last line slip under the box below it.
+  keepLines(element, width, height) {
+    const lines = Math.max(1, Math.round(height / parseFloat(getComputedStyle(element).lineHeight)));
+    const linesNow = () => {
+      const range = document.createRange();
+      range.selectNodeContents(element);
+      return new Set([...range.getClientRects()].map((rect) => Math.round(rect.top))).size;
+    };
+    const fit = () => {
+      let wider = width;
+      element.style.width = `${wider}px`;
+      const room = this.form.clientWidth - element.offsetLeft;
+      while (linesNow() > lines && wider < room) {
+        wider = Math.min(wider + 8, room);
+        element.style.width = `${wider}px`;
+      }
+    };
+    // In the next frame: a change of size within the observer's own turn
+    // would be put off by the browser with an error.
+    new ResizeObserver(() => requestAnimationFrame(fit)).observe(element);
+  },
+
+  // An element for a control that the page did not show at start.
+  buildElement(kind, name, text) {
+    const element = document.createElement(kind === 'button' ? 'button' : 'span');
+    element.id = name;
+    element.textContent = text;
+    if (kind === 'button') element.type = 'button';
+    return element;
+  },
+
+  // What a screen reader says of a control besides its name, read from a
+  // hidden element, which every browser and screen reader supports.
+  describe(number, text) {
+    const control = this.controls[number];
+    if (!control.description) {
+      const id = `${control.element.id}-description`;
+      control.description = document.getElementById(id);
+      if (!control.description) {
+        control.description = document.createElement('span');
+        control.description.id = id;
+        control.description.hidden = true;
+        control.element.append(control.description);
+        this.focusTarget(control).setAttribute('aria-describedby', id);
+      }
+    }
+    control.description.textContent = text;
+  },
+
+  focusTarget(control) {
+    return control.field || control.element;
+  },
+
+  // The controls that take the focus, in the page's order.
+  tabStops() {
+    return this.controls.filter((control) => control.kind !== 'label')
+      .sort((a, b) => a.readingPlace - b.readingPlace);
+  },
+
+  // The browser scrolls a control that takes the focus into view, which
+  // costs it much of an answer's time. The window, scaled to fit the page
+  // (fitWindow()), is all in view unless the pupil has zoomed in with the
+  // fingers or the screen's keyboard leaves less than the window in sight.
+  focusControl(control) {
+    const view = this.view;
+    const scrolls = view.scale > 1 || view.width < this.width * this.scale
+      || view.height < this.height * this.scale;
+    this.focusTarget(control).focus({ preventScroll: !scrolls });
+  },
+
+  // What the pupil sees of the page: the visual viewport, smaller than the
+  // page when zoomed in with the fingers or with the screen's keyboard up.
+  // Read as it changes: read after the page has changed, it makes the
+  // browser lay the page out there and then, which the focus moved next does
+  // again.
+  view: { left: 0, top: 0, width: 0, height: 0, scale: 1 },
+  readView() {
+    const view = window.visualViewport;
+    this.view = view ? { left: view.offsetLeft, top: view.offsetTop, width: view.width, height: view.height, scale: view.scale }
+      : { left: 0, top: 0, width: window.innerWidth, height: window.innerHeight, scale: 1 };
+  },
+
+  // A screen narrower or lower than the window (a phone, a large zoom) shows
+  // it scaled down as a whole, its layout as on the desktop, as a dense
+  // screen shows the desktop's: nothing to scroll, and nothing moves from
+  // its place within the window. --target is 24 pixels of the screen in the
+  // window's pixels, the least a finger is given to press (ormel.css).
+  fitWindow() {
+    const form = document.getElementById('form');
+    const page = document.documentElement;
+    // The window at start has the size that the program gives its own.
+    const width = this.width || form.offsetWidth;
+    const height = this.height || form.offsetHeight;
+    // Measured twice: a window larger than the page gives it scroll bars,
+    // where the browser shows them beside the page (a desktop's), which take
+    // some of its room until the window is scaled down and they go; the
+    // second measure is of the page as it is then.
+    for (let measure = 0; measure < 2; ++measure) {
+      const scale = Math.min(1, page.clientWidth / width, page.clientHeight / height);
+      this.scale = scale;
+      const scaled = scale < 1;
+      // The transform leaves the window's place in the page as it was: the
+      // margins give the page the scaled size, in the middle of its width.
+      form.style.transform = scaled ? `scale(${scale})` : '';
+      form.style.marginLeft = scaled ? `${Math.max(0, (page.clientWidth - width * scale) / 2)}px` : '';
+      form.style.marginBottom = scaled ? `${height * (scale - 1)}px` : '';
+      form.style.setProperty('--target', `${24 / scale}px`);
+    }
+  },
+
+  setUpScaling() {
+    this.fitWindow();
+    this.readView();
+    // A turn of the phone or tablet, a window made smaller, the browser's zoom.
+    window.addEventListener('resize', () => {
+      this.fitWindow();
+      this.readView();
+    });
+  },
+
+  // The end that the program adds to what the pupil typed in the box.
+  completion(control, typed) {
+    const bytes = new TextEncoder().encode(typed);
+    const copy = _malloc(bytes.length + 1);
+    HEAPU8.set(bytes, copy);
+    try {
+      return UTF8ToString(_ormel_completion(control, copy, bytes.length));
+    } finally {
+      _free(copy);
+    }
+  },
+
+  // A button's click, as the browser reports it: runs the program's handler
+  // at once; a click that comes while a handler is still running (its message
+  // box open) is not taken. Resolves once the handler has returned and the
+  // program has settled the focus.
+  click(control) {
+    if (this.running) return Promise.resolve();
+    // A click quicker than a frame after the last handler.
+    this.clearLeftBehind();
+    this.running = true;
+    const done = () => {
+      this.running = false;
+      this.leaveBehind();
+    };
+    let finished;
+    try {
+      _ormel_click(control.number);
+      // A handler that waits for the pupil (a message box) has saved its
+      // stack and returned for now (Asyncify); it goes on from there once the
+      // box is closed, and is done when Asyncify says so.
+      finished = Asyncify.currData ? Asyncify.whenDone() : Promise.resolve();
+    } catch (error) {
+      finished = Promise.reject(error);
+    }
+    return finished.then(done, (error) => {
+      done();
+      throw error;
+    });
+  },
+
+  // What the handler left on its way (a closed box, a control hidden with
+  // the focus in it) looks gone at once, and leaves the page once the
+  // browser has told a screen reader where the focus went, a frame later
+  // (or at the next click, if that comes sooner). Gone in the same frame,
+  // Firefox tells first that the control with the focus has gone, and Orca
+  // takes the control focused next for one it already had: the new question
+  // goes unread.
+  leaveBehind() {
+    const box = document.getElementById('message');
+    if (!box.hidden && !this.messageClosed) box.classList.add('leaving');
+    const mine = ++this.leavings;
+    this.leftBehind = true;
+    requestAnimationFrame(() => setTimeout(() => {
+      if (this.leavings === mine) this.clearLeftBehind();
+    }));
+  },
+
+  clearLeftBehind() {
+    for (const element of this.leaving) {
+      element.hidden = true;
+      element.classList.remove('leaving');
+    }
+    this.leaving.clear();
+    this.removeClosedMessage();
+    this.leftBehind = false;
+  },
+
+  closeMessage() {
+    const box = document.getElementById('message');
+    if (box.hidden || !this.messageClosed) return;
+    this.form.inert = false;
+    const closed = this.messageClosed;
+    this.messageClosed = null;
+    closed();
+    if (!this.running) this.removeClosedMessage();
+  },
+
+  // The closed box goes once the handler that showed it has returned and
+  // the focus has left it (leaveBehind()).
+  removeClosedMessage() {
+    const box = document.getElementById('message');
+    if (this.messageClosed || box.hidden) return;
+    box.hidden = true;
+    box.classList.remove('leaving');
+    document.getElementById('message-backdrop').hidden = true;
+  },
+
+  // The box stands in the middle of what the pupil sees, all of it within:
+  // on a phone zoomed in with the fingers, or with its keyboard up, that is
+  // only a part of the page. The styles centre it in the rectangle given.
+  placeMessage() {
+    const view = this.view;
+    const style = document.getElementById('message').style;
+    style.setProperty('--view-left', `${view.left}px`);
+    style.setProperty('--view-top', `${view.top}px`);
+    style.setProperty('--view-width', `${view.width}px`);
+    style.setProperty('--view-height', `${view.height}px`);
+  },
+
+  // The box's events are taken where it stands, since a box may be
+  // replaced by a new one (pageShowMessage(), page.js).
+  setUpMessageBox() {
+    const box = () => document.getElementById('message');
+    if (window.visualViewport) {
+      const follow = () => {
+        this.readView();
+        if (!box().hidden) this.placeMessage();
+      };
+      window.visualViewport.addEventListener('resize', follow);
+      window.visualViewport.addEventListener('scroll', follow);
+    }
+    const close = () => this.closeMessage();
+    const parent = box().parentElement;
+    const inBox = (event) => event.target instanceof Element && event.target.closest('#message');
+    parent.addEventListener('click', (event) => {
+      if (inBox(event) && event.target.closest('.ok, .close')) close();
+    });
+    // Enter anywhere in the box answers OK, as the default button does; Esc
+    // too, as its escape button. Tab stays on OK, the box's one tab stop. A
+    // key held down since before the box opened (Enter on « Valider ») only
+    // repeats: the box stays until the pupil has read it and presses again.
+    parent.addEventListener('keydown', (event) => {
+      if (!inBox(event)) return;
+      if (event.key === 'Enter' || event.key === 'Escape') {
+        event.preventDefault();
+        if (!event.repeat) close();
+      } else if (event.key === 'Tab') {
+        event.preventDefault();
+      }
+    });
+    // A press beside the box leaves the focus on OK.
+    const backdrop = document.getElementById('message-backdrop');
+    backdrop.addEventListener('mousedown', (event) => event.preventDefault());
+    parent.addEventListener('mousedown', (event) => {
+      if (inBox(event) && event.target.tagName !== 'BUTTON') event.preventDefault();
+    });
+  },
+};
+
+ormelPage.setUpMessageBox();
+ormelPage.setUpScaling();
