@@ -52,6 +52,7 @@ void TLabel::setCaption(const String &caption)
 TComboBox::TComboBox(TForm &form, WindowView &window, const ControlLayout &layout)
     : TControl(form, window, layout)
     , m_description(layout.accessibleDescription)
+    , m_typed(layout.text)
 {
 }
 
@@ -62,6 +63,7 @@ String TComboBox::text() const
 
 void TComboBox::setText(const String &text)
 {
+    m_typed = text;
     view().setText(text);
 }
 
@@ -77,6 +79,13 @@ void TComboBox::describe(const String &description)
         return;
     m_description = description;
     view().setDescription(description);
+}
+
+String TComboBox::edited(const String &text, bool typedAtEnd)
+{
+    const bool grew = typedAtEnd && characterCount(text) > characterCount(m_typed);
+    m_typed = text;
+    return grew ? completion(text) : String();
 }
 
 String TComboBox::completion(const String &typed)

@@ -32,7 +32,7 @@ String titleFromProgramFile(const String &path)
 void showMessage(const String &text)
 {
     static const String title = titleFromProgramFile(frontEnd().programFile());
-    TForm::rememberFocus();
+    const TForm::MessageOpen open;
     frontEnd().showMessage(title, text);
 }
 

@@ -8,11 +8,13 @@ namespace plain {
 
 std::vector<platform::String> messages;
 platform::String messageTitle;
+std::function<void()> whileMessageOpen;
 
 namespace {
 
 platform::ControlView *focused = nullptr;
 platform::WindowEvents *settleAsked = nullptr;
+platform::WindowEvents *lastWindow = nullptr;
 
 class Control final : public platform::ControlView
 {
@@ -53,12 +55,15 @@ public:
     explicit Window(platform::WindowEvents &events)
         : m_events(events)
     {
+        lastWindow = &events;
     }
 
     ~Window() override
     {
         if (settleAsked == &m_events)
             settleAsked = nullptr;
+        if (lastWindow == &m_events)
+            lastWindow = nullptr;
     }
 
     std::unique_ptr<platform::ControlView> addControl(const platform::ControlLayout &layout,
@@ -90,6 +95,8 @@ public:
     {
         messageTitle = title;
         messages.push_back(text);
+        if (whileMessageOpen)
+            whileMessageOpen();
     }
 
     platform::String programFile() const override { return m_programFile; }
@@ -108,11 +115,17 @@ Control &view(const platform::TControl &control)
 
 } // namespace
 
-void type(platform::TComboBox &box, const platform::String &text)
+platform::String edit(platform::TComboBox &box, const platform::String &text, bool typedAtEnd)
 {
     Control &field = view(box);
-    field.text_ = text;
-    field.text_ += field.events.completion(text);
+    const platform::String offered = field.events.edited(text, typedAtEnd);
+    field.text_ = text + offered;
+    return offered;
+}
+
+void type(platform::TComboBox &box, const platform::String &text)
+{
+    edit(box, text, true);
 }
 
 // Whatever the pupil's screen would let through, even a click on a hidden
@@ -123,6 +136,24 @@ void click(platform::TButton &button)
     if (control.shown)
         focused = &control;
     control.events.clicked();
+}
+
+void tab(bool forward)
+{
+    if (lastWindow) {
+        if (platform::ControlView *next = lastWindow->tabbed(forward))
+            focused = next;
+    }
+}
+
+bool pressKey(platform::TComboBox &box, platform::Key key)
+{
+    return view(box).events.fieldKey(key);
+}
+
+bool requestClose()
+{
+    return lastWindow && lastWindow->closeRequested();
 }
 
 bool hasFocus(const platform::TControl &control)
