@@ -189,6 +189,10 @@ TControl *TForm::focusTarget() const
 
 void TForm::settle()
 {
+    // A handler's change is over when the handler returns, whatever the
+    // front end's loop runs meanwhile (a message box's): run() settles then.
+    if (m_running)
+        return;
     m_settlePending = false;
     describeBoxes();
     TControl *const target = focusTarget();
