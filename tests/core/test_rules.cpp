@@ -194,6 +194,34 @@ TEST_CASE("the window stays while a message box is open, and may close once it i
     CHECK(plain::requestClose());
 }
 
+TEST_CASE("a window active again gives the keyboard back, once a click's handler is over")
+{
+    QuizWindow window;
+    plain::click(*Form1->Nouveau);
+    platform::TComboBox *const box = Form1->rep1->visible() ? Form1->rep1 : Form1->rep2->visible() ? Form1->rep2 : Form1->rep3;
+    REQUIRE(plain::hasFocus(*box));
+
+    // Back from another program: the box that had the keyboard.
+    plain::activate();
+    CHECK(plain::hasFocus(*box));
+
+    // A help box's close makes the window active while « Aide »'s handler
+    // still runs: nothing moves until it has returned, and then the focus
+    // goes back to « Aide ».
+    bool movedMeanwhile = true;
+    plain::whileMessageOpen = [&movedMeanwhile] {
+        Form1->Nouveau->view().setFocus();
+        plain::activate();
+        movedMeanwhile = !plain::hasFocus(*Form1->Nouveau);
+    };
+    plain::click(*Form1->aide);
+    CHECK_FALSE(movedMeanwhile);
+    CHECK(plain::hasFocus(*Form1->aide));
+    plain::whileMessageOpen = nullptr;
+    plain::activate();
+    CHECK(plain::hasFocus(*Form1->aide));
+}
+
 TEST_CASE("two controls stand in one line when their heights overlap")
 {
     const ControlLayout box{.kind = ControlClass::ComboBox, .left = 200, .top = 120, .width = 217, .height = 31};

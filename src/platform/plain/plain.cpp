@@ -55,6 +55,14 @@ bool requestClose()
     return lastWindow && lastWindow->closeRequested();
 }
 
+void activate()
+{
+    if (lastWindow) {
+        if (platform::ControlView *control = lastWindow->activated())
+            focused = control;
+    }
+}
+
 bool hasFocus(const platform::TControl &control)
 {
     return view(control).hasFocus();

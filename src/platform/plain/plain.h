@@ -43,6 +43,9 @@ void tab(bool forward);
 bool pressKey(platform::TComboBox &box, platform::Key key);
 // Closing the last window built; whether it may close.
 bool requestClose();
+// The last window built becomes active again, as after a message box: the
+// control the platform names takes the keyboard.
+void activate();
 
 // What the pupil's screen shows of a control.
 bool hasFocus(const platform::TControl &control);
