@@ -26,6 +26,12 @@
 // answer it), its place on the screen, and bringing it forward when the
 // pupil reaches for the window behind it.
 //
+// Who reports what: Qt, Win32 and the toolkit-free front end make every
+// call below, except activated(), which only a toolkit that does not give
+// the keyboard back to an active window's focused control needs (Win32; the
+// toolkit-free one for its tests). The page still goes round Tab itself and
+// asks completion() rather than reporting edited(), until it is adapted.
+//
 // To add a front end, start from the toolkit-free one in src/platform/plain/:
 // it implements every call below and nothing else, and the quiz runs on it.
 // A new front end implements FrontEnd, WindowView and ControlView, and
@@ -123,7 +129,9 @@ class WindowEvents
 {
 public:
     // Asked for by WindowView::settleSoon(): the change under way is over.
-    // Puts the focus where it belongs now.
+    // Puts the focus where it belongs now. While a click's handler runs (the
+    // toolkit's loop of its message box may deliver the call), it does
+    // nothing: the focus settles once the handler has returned.
     virtual void settle() = 0;
 
     // The pupil pressed Tab (`forward`) or Shift+Tab. Gives the control that
