@@ -80,8 +80,9 @@ private:
 // typed, whatever the letter case, while the typed letters keep their own;
 // deleting offers nothing, nor does typing anywhere else. What was typed is
 // the text the pupil last left, an entry chosen from the list, or the text
-// the program set. Enter and Esc in the field do nothing: no entry is added,
-// the text stays, and the field holds exactly what the pupil chose or typed.
+// the program set. A hidden box takes no typing. Enter and Esc in the field
+// do nothing: no entry is added, the text stays, and the field holds exactly
+// what the pupil chose or typed.
 class TComboBox final : public TControl
 {
 public:
@@ -110,6 +111,9 @@ private:
     // The field's text as last reported or set, without the end offered
     // after it: what the next edit must outgrow to be completed.
     String m_typed;
+    // What the field holds as far as the platform knows, the offered end
+    // included: what a hidden box's field is put back to.
+    String m_field;
 };
 
 // A push button: a click on it, or Space or Enter while it has the focus,

@@ -66,6 +66,8 @@ public:
     // backwards, so that the next letter typed replaces it and a screen
     // reader reads the added words once. The front end reports neither its
     // own insertion nor a text that the program set (ControlView::setText).
+    // A hidden box takes no typing: the platform then sets the field's text
+    // back to what it held, and offers nothing.
     //
     // The platform offers an end only when the text grew at the caret: more
     // characters (counted as Unicode code points, not bytes) than when last

@@ -140,6 +140,7 @@ TEST_CASE("a choice box completes only a text that grew at its end, from what wa
     for (const auto &row : rows) {
         CAPTURE(row.name);
         platform::TComboBox &box = *Form1->rep1;
+        box.setVisible(true);
         box.setText("");
         platform::String offered = "(nothing reported)";
         for (const auto &[step, text] : row.steps) {
@@ -163,16 +164,35 @@ TEST_CASE("the completion's cases, as each front end reports them")
         CAPTURE(row.at("name").get<std::string>());
         const int group = row.at("group");
         platform::TComboBox &box = group == 1 ? *Form1->rep1 : group == 2 ? *Form1->rep2 : *Form1->rep3;
+        box.setVisible(true);
         box.setText("");
         CHECK(plain::edit(box, row.at("typed"), true) == row.at("offered").get<std::string>());
         CHECK(box.text() == row.at("text").get<std::string>());
     }
 }
 
+TEST_CASE("a hidden box takes no typing, and its text cannot make an answer right")
+{
+    QuizWindow window;
+    plain::click(*Form1->Nouveau);
+    platform::TComboBox *const shown = Form1->rep1->visible() ? Form1->rep1 : Form1->rep2->visible() ? Form1->rep2 : Form1->rep3;
+    platform::TComboBox *const hidden = shown == Form1->rep1 ? Form1->rep2 : Form1->rep1;
+    REQUIRE_FALSE(hidden->visible());
+    const platform::String before = hidden->text();
+    CHECK(plain::edit(*hidden, expressions[sorte], true).empty());
+    CHECK(hidden->text() == before);
+
+    plain::type(*shown, "x");
+    plain::click(*Form1->valid);
+    REQUIRE(plain::messages.size() == 1);
+    CHECK(plain::messages.front().rfind("Non, ", 0) == 0);
+}
+
 TEST_CASE("Enter and Esc in a field do nothing, and the field takes them")
 {
     QuizWindow window;
     platform::TComboBox &box = *Form1->rep1;
+    box.setVisible(true);
     box.setText("est le d");
     const std::vector<platform::String> items = plain::items(box);
     for (const platform::Key key : {platform::Key::Enter, platform::Key::Escape}) {

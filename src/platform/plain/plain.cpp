@@ -16,9 +16,12 @@ Control &view(const platform::TControl &control)
 
 platform::String edit(platform::TComboBox &box, const platform::String &text, bool typedAtEnd)
 {
+    // The field holds the pupil's text when it is reported, as a toolkit's
+    // does, and the platform may put another one back.
     Control &field = view(box);
+    field.text_ = text;
     const platform::String offered = field.events.edited(text, typedAtEnd);
-    field.text_ = text + offered;
+    field.text_ += offered;
     return offered;
 }
 
