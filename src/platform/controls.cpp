@@ -52,6 +52,8 @@ void TLabel::setCaption(const String &caption)
 TComboBox::TComboBox(TForm &form, WindowView &window, const ControlLayout &layout)
     : TControl(form, window, layout)
     , m_description(layout.accessibleDescription)
+    , m_typed(layout.text)
+    , m_field(layout.text)
 {
 }
 
@@ -62,6 +64,8 @@ String TComboBox::text() const
 
 void TComboBox::setText(const String &text)
 {
+    m_typed = text;
+    m_field = text;
     view().setText(text);
 }
 
@@ -77,6 +81,21 @@ void TComboBox::describe(const String &description)
         return;
     m_description = description;
     view().setDescription(description);
+}
+
+String TComboBox::edited(const String &text, bool typedAtEnd)
+{
+    // A hidden box takes no typing, as a hidden button takes no click,
+    // whatever the front end let through: its field keeps what it held.
+    if (!visible()) {
+        view().setText(m_field);
+        return {};
+    }
+    const bool grew = typedAtEnd && characterCount(text) > characterCount(m_typed);
+    m_typed = text;
+    const String end = grew ? completion(text) : String();
+    m_field = text + end;
+    return end;
 }
 
 String TComboBox::completion(const String &typed)

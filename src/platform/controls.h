@@ -46,7 +46,9 @@ protected:
     void changed();
 
     void clicked() override {}
+    String edited(const String &, bool) override { return {}; }
     String completion(const String &) override { return {}; }
+    bool fieldKey(Key) override { return false; }
 
 private:
     TForm &m_form;
@@ -73,11 +75,14 @@ private:
 // A drop-down list of entries with a text field the pupil may also type into.
 //
 // It keeps its entries in the order they were added and has no entry chosen
-// until the pupil chooses one. Typing at the end of the field completes it
-// from the first entry that begins with what was typed, whatever the letter
-// case, while the typed letters keep their own. Enter in the field neither
-// adds an entry nor changes the text: the field holds exactly what the pupil
-// chose or typed.
+// until the pupil chooses one. Typing at the end of the field, so that its
+// text grows, completes it from the first entry that begins with what was
+// typed, whatever the letter case, while the typed letters keep their own;
+// deleting offers nothing, nor does typing anywhere else. What was typed is
+// the text the pupil last left, an entry chosen from the list, or the text
+// the program set. A hidden box takes no typing. Enter and Esc in the field
+// do nothing: no entry is added, the text stays, and the field holds exactly
+// what the pupil chose or typed.
 class TComboBox final : public TControl
 {
 public:
@@ -97,10 +102,18 @@ public:
     void describe(const String &description);
 
 private:
+    String edited(const String &text, bool typedAtEnd) override;
     String completion(const String &typed) override;
+    bool fieldKey(Key) override { return true; }
 
     std::vector<String> m_items;
     String m_description;
+    // The field's text as last reported or set, without the end offered
+    // after it: what the next edit must outgrow to be completed.
+    String m_typed;
+    // What the field holds as far as the platform knows, the offered end
+    // included: what a hidden box's field is put back to.
+    String m_field;
 };
 
 // A push button: a click on it, or Space or Enter while it has the focus,

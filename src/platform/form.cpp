@@ -3,6 +3,7 @@
 #include "form.h"
 
 #include "failure.h"
+#include "readingorder.h"
 
 #include <algorithm>
 #include <map>
@@ -14,6 +15,10 @@ namespace {
 // The form whose handler runs now; handlers never overlap, since a message
 // box keeps every window from taking input.
 TForm *runningForm = nullptr;
+
+// How many message boxes are open: one, or none, since a box keeps the
+// program from opening another until it is answered.
+int openMessages = 0;
 
 std::unique_ptr<TControl> buildControl(TForm &form, WindowView &window, const ControlLayout &layout)
 {
@@ -148,34 +153,87 @@ void TForm::rememberFocus()
     TForm *form = runningForm;
     if (!form || form->m_focusBeforeMessage)
         return; // the score's box follows the judging one: the place is the first box's
-    const auto focused = std::find_if(form->m_tabStops.begin(), form->m_tabStops.end(),
+    form->m_focusBeforeMessage = form->focused();
+}
+
+TForm::MessageOpen::MessageOpen()
+{
+    rememberFocus();
+    ++openMessages;
+}
+
+TForm::MessageOpen::~MessageOpen()
+{
+    --openMessages;
+}
+
+TControl *TForm::focused() const
+{
+    const auto focused = std::find_if(m_tabStops.begin(), m_tabStops.end(),
                                       [](const TControl *control) { return control->view().hasFocus(); });
-    if (focused != form->m_tabStops.end())
-        form->m_focusBeforeMessage = *focused;
+    return focused == m_tabStops.end() ? nullptr : *focused;
+}
+
+TControl *TForm::focusTarget() const
+{
+    if (m_lastShown && m_lastShown->visible())
+        return m_lastShown;
+    if (m_focusBeforeMessage && m_focusBeforeMessage->visible())
+        return m_focusBeforeMessage;
+    if (TControl *const control = focused(); control && control->visible())
+        return control;
+    const auto first = std::find_if(m_tabStops.begin(), m_tabStops.end(),
+                                    [](const TControl *control) { return control->visible(); });
+    return first == m_tabStops.end() ? nullptr : *first;
 }
 
 void TForm::settle()
 {
+    // A handler's change is over when the handler returns, whatever the
+    // front end's loop runs meanwhile (a message box's): run() settles then.
+    if (m_running)
+        return;
     m_settlePending = false;
     describeBoxes();
-    TControl *target = m_lastShown;
-    TControl *const before = m_focusBeforeMessage;
+    TControl *const target = focusTarget();
+    // The control that the change names takes the focus; any other one is
+    // left alone if it has it already.
+    const bool named = target && (target == m_lastShown || target == m_focusBeforeMessage);
     m_lastShown = nullptr;
     m_focusBeforeMessage = nullptr;
-    if (!target || !target->visible())
-        target = before && before->visible() ? before : nullptr;
-    if (!target) {
-        const auto focused = std::find_if(m_tabStops.begin(), m_tabStops.end(),
-                                          [](const TControl *control) { return control->view().hasFocus(); });
-        if (focused != m_tabStops.end() && (*focused)->visible())
-            return;
-        const auto first = std::find_if(m_tabStops.begin(), m_tabStops.end(),
-                                        [](const TControl *control) { return control->visible(); });
-        if (first == m_tabStops.end())
-            return;
-        target = *first;
+    if (target && (named || !target->view().hasFocus()))
+        target->view().setFocus();
+}
+
+ControlView *TForm::activated()
+{
+    // A box of the running handler has just closed: what the handler does
+    // next decides, once it has returned.
+    if (m_running)
+        return nullptr;
+    TControl *const target = focusTarget();
+    return target ? &target->view() : nullptr;
+}
+
+ControlView *TForm::tabbed(bool forward)
+{
+    // From the focused control, even a hidden one that the toolkit has not
+    // moved the focus from yet, to the next shown one.
+    const auto count = static_cast<std::ptrdiff_t>(m_tabStops.size());
+    std::ptrdiff_t at = std::find(m_tabStops.begin(), m_tabStops.end(), focused()) - m_tabStops.begin();
+    if (at == count)
+        at = forward ? count - 1 : 0;
+    for (std::ptrdiff_t step = 1; step <= count; ++step) {
+        TControl *const next = m_tabStops[static_cast<std::size_t>(((at + (forward ? step : -step)) % count + count) % count)];
+        if (next->visible())
+            return &next->view();
     }
-    target->view().setFocus();
+    return nullptr;
+}
+
+bool TForm::closeRequested()
+{
+    return openMessages == 0;
 }
 
 void TForm::describeBoxes()
@@ -195,9 +253,9 @@ void TForm::describeBoxes()
 
 String TForm::sentenceAround(const TComboBox &box) const
 {
-    // The shown labels whose middle lies within the box's height stand in
-    // its line; read from left to right, the box's own place is a blank.
-    // The places are the layout's, the same on every screen.
+    // The shown labels in the box's line, read from left to right; the box's
+    // own place is a blank. The places are the layout's, the same on every
+    // screen.
     const ControlLayout &line = box.layout();
     std::multimap<int, String> words;
     for (const auto &control : m_controls) {
@@ -205,11 +263,10 @@ String TForm::sentenceAround(const TComboBox &box) const
         if (!label || !label->visible())
             continue;
         const ControlLayout &place = label->layout();
-        const int middle = place.top + place.height / 2;
         String word = label->caption();
         word.erase(0, word.find_first_not_of(' '));
         word.erase(word.find_last_not_of(' ') + 1);
-        if (!word.empty() && middle >= line.top && middle < line.top + line.height)
+        if (!word.empty() && inOneLine(place, line))
             words.emplace(place.left, word);
     }
     if (words.empty())

@@ -19,6 +19,10 @@
 // (the choice box of a new question, « Nouvelle série » at the end of a
 // series), and the focus on a choice box makes a screen reader read the
 // question's sentence, which the box's description holds.
+//
+// Tab and Shift+Tab go round the shown controls in the layout's tab order,
+// from the last back to the first; a message box keeps the window open
+// until the pupil has answered it.
 #pragma once
 
 #include "controls.h"
@@ -90,7 +94,23 @@ private:
     // Before a message box opens: the focus of the form whose handler runs.
     static void rememberFocus();
 
+    // From showMessage(), while the front end's box is open.
+    class MessageOpen
+    {
+    public:
+        MessageOpen();
+        ~MessageOpen();
+        MessageOpen(const MessageOpen &) = delete;
+        MessageOpen &operator=(const MessageOpen &) = delete;
+    };
+
     void settle() override;
+    ControlView *tabbed(bool forward) override;
+    ControlView *activated() override;
+    bool closeRequested() override;
+    // Where the focus belongs once the change under way is over.
+    TControl *focusTarget() const;
+    TControl *focused() const;
     void describeBoxes();
     String sentenceAround(const TComboBox &box) const;
 

@@ -12,10 +12,25 @@
 // - what each control holds (a label's caption, a box's entries, whether a
 //   control is shown): kept here, so every front end gives back the same;
 // - where the keyboard focus goes after each change, and where it is first;
+// - where Tab and Shift+Tab take it (tabbed());
 // - what a screen reader is told of a choice box: the question's sentence,
 //   with a blank at the box's place;
-// - which end a choice box's completion adds to what the pupil typed;
+// - when a choice box completes what the pupil typed, and with which end;
+// - what Enter and Esc do in a choice box's field (fieldKey());
+// - whether the window may close (closeRequested());
 // - the title of the message boxes, from the program file's name.
+//
+// What stays in a front end is what its toolkit must do while the program
+// waits in showMessageBox(), since nothing above this line runs then:
+// the box's own keys (a key held down since before it opened does not
+// answer it), its place on the screen, and bringing it forward when the
+// pupil reaches for the window behind it.
+//
+// Who reports what: Qt, Win32 and the toolkit-free front end make every
+// call below, except activated(), which only a toolkit that does not give
+// the keyboard back to an active window's focused control needs (Win32; the
+// toolkit-free one for its tests). The page still goes round Tab itself and
+// asks completion() rather than reporting edited(), until it is adapted.
 //
 // To add a front end, start from the toolkit-free one in src/platform/plain/:
 // it implements every call below and nothing else, and the quiz runs on it.
@@ -30,6 +45,9 @@
 
 namespace platform {
 
+// The keys that a choice box's field reports rather than handles itself.
+enum class Key { Enter, Escape };
+
 // What a front end reports of one control. The platform implements it; the
 // front end calls it, never with a handler's name.
 class ControlEvents
@@ -40,12 +58,30 @@ public:
     // focus; returns once all of that is over.
     virtual void clicked() = 0;
 
-    // The pupil's typing made the field's text `typed`, with the caret at its
-    // end and nothing selected. Gives the end to add after it, or the empty
-    // text when there is none: the front end inserts it after the caret and
-    // selects it backwards, so that the next letter typed replaces it and a
-    // screen reader reads the added words once.
+    // Choice boxes: the pupil changed the field's text to `text` (UTF-8):
+    // by typing, deleting or pasting, `typedAtEnd` telling whether the caret
+    // then stands at the text's end with nothing selected; or by choosing an
+    // entry of the list, `typedAtEnd` false. Gives the end to add after the
+    // caret, or the empty text: the front end inserts it and selects it
+    // backwards, so that the next letter typed replaces it and a screen
+    // reader reads the added words once. The front end reports neither its
+    // own insertion nor a text that the program set (ControlView::setText).
+    // A hidden box takes no typing: the platform then sets the field's text
+    // back to what it held, and offers nothing.
+    //
+    // The platform offers an end only when the text grew at the caret: more
+    // characters (counted as Unicode code points, not bytes) than when last
+    // reported or set.
+    virtual String edited(const String &text, bool typedAtEnd) = 0;
+
+    // Choice boxes: the end that completes `typed`, or the empty text,
+    // whatever was typed before. The page's, until it reports edited() too.
     virtual String completion(const String &typed) = 0;
+
+    // Choice boxes: the pupil pressed `key` in the field while its list was
+    // closed. True when the key is used up: the front end then lets its
+    // toolkit do nothing with it (no entry added, no default button pressed).
+    virtual bool fieldKey(Key key) = 0;
 
 protected:
     ~ControlEvents() = default;
@@ -95,8 +131,30 @@ class WindowEvents
 {
 public:
     // Asked for by WindowView::settleSoon(): the change under way is over.
-    // Puts the focus where it belongs now.
+    // Puts the focus where it belongs now. While a click's handler runs (the
+    // toolkit's loop of its message box may deliver the call), it does
+    // nothing: the focus settles once the handler has returned.
     virtual void settle() = 0;
+
+    // The pupil pressed Tab (`forward`) or Shift+Tab. Gives the control that
+    // takes the focus: the next shown one in tab order after the focused
+    // one, round the ends (the first or the last when none has it); none
+    // when no control takes the focus. The front end focuses it as its
+    // toolkit focuses a control reached with Tab (a field's text selected).
+    virtual ControlView *tabbed(bool forward) = 0;
+
+    // The window has become active again, and the toolkit does not give the
+    // keyboard back to the window's focused control by itself. Gives the
+    // control that takes it now, or none while a click's handler still runs
+    // (a message box of the handler has just closed): the focus then
+    // settles once the handler has returned.
+    virtual ControlView *activated() = 0;
+
+    // The pupil asked to close the window (its close button, Alt+F4, the
+    // desktop's menu). False while a message box is open: the window stays,
+    // and the front end brings the box forward so that the pupil answers it
+    // first.
+    virtual bool closeRequested() = 0;
 
 protected:
     ~WindowEvents() = default;
@@ -113,7 +171,8 @@ public:
     // size, font, text at start, visibility, accessible name and
     // description), in the layout's order: a later control lies above an
     // earlier one. Tab order is the layout's tabOrder among the controls that
-    // have one. `events` outlives the view.
+    // have one, kept by the platform (WindowEvents::tabbed()). `events`
+    // outlives the view.
     virtual std::unique_ptr<ControlView> addControl(const ControlLayout &layout, ControlEvents &events) = 0;
 
     // Every control is there: shows the window at the layout's place (kept

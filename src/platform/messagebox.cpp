@@ -28,7 +28,7 @@ String titleFromProgramFile(const String &path)
 void showMessage(const String &text)
 {
     static const String title = titleFromProgramFile(frontEnd().programFile());
-    TForm::rememberFocus();
+    const TForm::MessageOpen open;
     showMessageBox(title, text);
 }
 

@@ -95,6 +95,14 @@ String lowerCase(std::string_view text)
     return result;
 }
 
+std::size_t characterCount(std::string_view text)
+{
+    std::size_t count = 0;
+    for (std::size_t at = 0; at < text.size(); at += decode(text, at).length)
+        ++count;
+    return count;
+}
+
 std::size_t prefixLength(std::string_view text, std::string_view prefix)
 {
     std::size_t inText = 0;

@@ -18,6 +18,10 @@ namespace platform {
 // that are not UTF-8 included.
 String lowerCase(std::string_view text);
 
+// How many characters (Unicode code points) the UTF-8 text spells; a byte
+// that is not UTF-8 counts as one.
+std::size_t characterCount(std::string_view text);
+
 // How many bytes at the start of `text` spell `prefix`, letter case aside
 // (accents count): 0 when `text` does not begin with it.
 std::size_t prefixLength(std::string_view text, std::string_view prefix);

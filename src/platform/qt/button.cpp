@@ -4,10 +4,17 @@
 
 namespace platform::qt {
 
-Button::Button(QWidget *parent)
+Button::Button(QWidget *parent, ControlEvents &events)
     : QPushButton(parent)
 {
     setAutoDefault(true);
+    connect(this, &QAbstractButton::clicked, this, [&events] { events.clicked(); });
+}
+
+ButtonView::ButtonView(QWidget *client, const ControlLayout &layout, ControlEvents &events)
+    : View(new Button(client, events))
+{
+    static_cast<Button *>(widget())->setText(toQString(layout.text));
 }
 
 } // namespace platform::qt

@@ -7,8 +7,9 @@
 
 namespace platform::qt {
 
-ComboBox::ComboBox(QWidget *parent)
+ComboBox::ComboBox(QWidget *parent, ControlEvents &events)
     : QComboBox(parent)
+    , m_events(events)
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
@@ -17,10 +18,10 @@ ComboBox::ComboBox(QWidget *parent)
     // platform's completion keeps the pupil's.
     setCompleter(nullptr);
     lineEdit()->installEventFilter(this);
-    // Whatever puts a text in the field (a choice from the list, the program)
-    // makes it the base that further typing extends.
-    connect(lineEdit(), &QLineEdit::textChanged, this, [this](const QString &text) { m_typed = text; });
-    connect(lineEdit(), &QLineEdit::textEdited, this, &ComboBox::complete);
+    connect(lineEdit(), &QLineEdit::textEdited, this, &ComboBox::edited);
+    // A choice from the list, with the mouse, the arrow keys or the wheel.
+    connect(this, &QComboBox::activated, this,
+            [this] { m_events.edited(currentText().toStdString(), false); });
 }
 
 void ComboBox::setFieldText(const QString &text)
@@ -39,35 +40,39 @@ void ComboBox::appendItem(const QString &item)
     setEditText(text);
 }
 
-void ComboBox::complete(const QString &edited)
+void ComboBox::edited(const QString &text)
 {
-    if (m_completing || !m_completion)
+    if (m_completing)
         return;
     QLineEdit *field = lineEdit();
-    const bool grewAtEnd = edited.size() > m_typed.size()
-        && field->cursorPosition() == edited.size() && !field->hasSelectedText();
-    if (!grewAtEnd)
+    const bool atEnd = field->cursorPosition() == text.size() && !field->hasSelectedText();
+    const QString end = toQString(m_events.edited(text.toStdString(), atEnd));
+    if (end.isEmpty())
         return;
-    const QString completion = m_completion(edited);
-    if (completion.isEmpty())
-        return;
-    // Only the proposed end is added, after the pupil's letters, and selected
-    // backwards: a screen reader reads the new words once, not the whole line.
     m_completing = true;
-    field->insert(completion);
-    field->cursorBackward(true, int(completion.size()));
+    field->insert(end);
+    field->cursorBackward(true, int(end.size()));
     m_completing = false;
-    m_typed = edited;
 }
 
 bool ComboBox::eventFilter(QObject *watched, QEvent *event)
 {
+    // The list, when open, has the keyboard: these keys are the closed
+    // field's.
     if (watched == lineEdit() && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m_events.fieldKey(Key::Enter))
+            return true;
+        if (key == Qt::Key_Escape && m_events.fieldKey(Key::Escape))
             return true;
     }
     return QComboBox::eventFilter(watched, event);
+}
+
+ComboBoxView::ComboBoxView(QWidget *client, const ControlLayout &layout, ControlEvents &events)
+    : View(new ComboBox(client, events))
+{
+    box()->setFieldText(toQString(layout.text));
 }
 
 } // namespace platform::qt

@@ -28,4 +28,16 @@ void Label::setCaption(const QString &text)
     resize(width, metrics.height());
 }
 
+LabelView::LabelView(QWidget *client, const ControlLayout &layout)
+    : View(new Label(client))
+{
+    label()->setText(toQString(layout.text));
+    label()->setWordWrap(layout.wordWrap);
+}
+
+void LabelView::setCaption(const String &caption)
+{
+    label()->setCaption(toQString(caption));
+}
+
 } // namespace platform::qt

@@ -5,6 +5,8 @@
 // caption, growing to the right from where it stands.
 #pragma once
 
+#include "control.h"
+
 #include <QLabel>
 
 namespace platform::qt {
@@ -17,6 +19,19 @@ public:
     explicit Label(QWidget *parent = nullptr);
 
     void setCaption(const QString &caption);
+};
+
+class LabelView final : public View
+{
+public:
+    // The caption at start is shown in the laid-out size, which a caption
+    // set later replaces.
+    LabelView(QWidget *client, const ControlLayout &layout);
+
+    void setCaption(const String &caption) override;
+
+private:
+    Label *label() const { return static_cast<Label *>(widget()); }
 };
 
 } // namespace platform::qt

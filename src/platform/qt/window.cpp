@@ -9,107 +9,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
-#include <QPointer>
 #include <QScreen>
-#include <algorithm>
 
 namespace platform::qt {
-
-namespace {
-
-QString toQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QString toQString(const String &text)
-{
-    return QString::fromStdString(text);
-}
-
-// Fonts are given by the pixel height of their characters, so that the window
-// keeps its proportions whatever the screen's resolution: Qt turns logical
-// pixels into device pixels on a high-density screen.
-QFont toQFont(const Font &font)
-{
-    QFont result(toQString(font.family));
-    result.setPixelSize(font.pixelHeight);
-    result.setBold(font.bold);
-    result.setItalic(font.italic);
-    return result;
-}
-
-// A control's widget as the platform sees it. The widget belongs to the
-// window's client area; the view only speaks to it while it lives.
-class View : public ControlView
-{
-public:
-    explicit View(QWidget *widget)
-        : m_widget(widget)
-    {
-    }
-
-    ~View() override { delete m_widget; }
-
-    QWidget *widget() const { return m_widget; }
-
-    void setVisible(bool visible) override { m_widget->setVisible(visible); }
-    // The control that has the keyboard whenever the window is active.
-    bool hasFocus() const override { return m_widget->window()->focusWidget() == m_widget; }
-    void setFocus() override { m_widget->setFocus(Qt::OtherFocusReason); }
-
-private:
-    QPointer<QWidget> m_widget;
-};
-
-class LabelView final : public View
-{
-public:
-    explicit LabelView(Label *label)
-        : View(label)
-    {
-    }
-
-    void setCaption(const String &caption) override
-    {
-        static_cast<Label *>(widget())->setCaption(toQString(caption));
-    }
-};
-
-class ComboBoxView final : public View
-{
-public:
-    ComboBoxView(ComboBox *box, ControlEvents &events)
-        : View(box)
-    {
-        box->setCompletion([&events](const QString &typed) {
-            return toQString(events.completion(typed.toStdString()));
-        });
-    }
-
-    String text() const override { return box()->currentText().toStdString(); }
-    void setText(const String &text) override { box()->setFieldText(toQString(text)); }
-    void appendItem(const String &item) override { box()->appendItem(toQString(item)); }
-    void setDescription(const String &description) override
-    {
-        box()->setAccessibleDescription(toQString(description));
-    }
-
-private:
-    ComboBox *box() const { return static_cast<ComboBox *>(widget()); }
-};
-
-class ButtonView final : public View
-{
-public:
-    ButtonView(Button *button, ControlEvents &events)
-        : View(button)
-    {
-        QObject::connect(button, &QAbstractButton::clicked, button, [&events] { events.clicked(); });
-    }
-};
-
-} // namespace
 
 Window::Window(const FormLayout &layout, WindowEvents &events)
     : m_layout(layout)
@@ -132,34 +34,19 @@ Window::Window(const FormLayout &layout, WindowEvents &events)
 
 std::unique_ptr<ControlView> Window::addControl(const ControlLayout &layout, ControlEvents &events)
 {
-    QWidget *widget = nullptr;
-    std::unique_ptr<ControlView> view;
+    std::unique_ptr<View> view;
     switch (layout.kind) {
-    case ControlClass::Label: {
-        auto *label = new Label(m_client);
-        // The caption at start is shown in the laid-out size, which a
-        // caption set later replaces.
-        label->setText(toQString(layout.text));
-        label->setWordWrap(layout.wordWrap);
-        widget = label;
-        view = std::make_unique<LabelView>(label);
+    case ControlClass::Label:
+        view = std::make_unique<LabelView>(m_client, layout);
+        break;
+    case ControlClass::ComboBox:
+        view = std::make_unique<ComboBoxView>(m_client, layout, events);
+        break;
+    case ControlClass::Button:
+        view = std::make_unique<ButtonView>(m_client, layout, events);
         break;
     }
-    case ControlClass::ComboBox: {
-        auto *box = new ComboBox(m_client);
-        box->setFieldText(toQString(layout.text));
-        widget = box;
-        view = std::make_unique<ComboBoxView>(box, events);
-        break;
-    }
-    case ControlClass::Button: {
-        auto *button = new Button(m_client);
-        button->setText(toQString(layout.text));
-        widget = button;
-        view = std::make_unique<ButtonView>(button, events);
-        break;
-    }
-    }
+    QWidget *const widget = view->widget();
     widget->setObjectName(toQString(layout.name));
     widget->setGeometry(layout.left, layout.top, layout.width, layout.height);
     if (layout.font)
@@ -171,11 +58,6 @@ std::unique_ptr<ControlView> Window::addControl(const ControlLayout &layout, Con
         widget->setAccessibleName(toQString(layout.accessibleName));
     if (!layout.accessibleDescription.empty())
         widget->setAccessibleDescription(toQString(layout.accessibleDescription));
-    if (layout.tabOrder >= 0) {
-        const auto place = std::upper_bound(m_tabStops.begin(), m_tabStops.end(), layout.tabOrder,
-                                            [](int order, const auto &stop) { return order < stop.first; });
-        m_tabStops.emplace(place, layout.tabOrder, widget);
-    }
     // Hidden controls count too: the scroll range must not change when a
     // question shows another choice box.
     m_client->setMinimumSize(m_client->minimumSize().expandedTo(
@@ -185,8 +67,6 @@ std::unique_ptr<ControlView> Window::addControl(const ControlLayout &layout, Con
 
 void Window::show()
 {
-    for (std::size_t i = 1; i < m_tabStops.size(); ++i)
-        QWidget::setTabOrder(m_tabStops[i - 1].second, m_tabStops[i].second);
     // The layout's place, unless the window would not fit on the screen there
     // (a dense screen makes it larger).
     // The window manager's frame is not known before it has framed the
@@ -254,27 +134,29 @@ bool Window::focusNextPrevChild(bool next)
         settleSoon();
         return true;
     }
-    return QScrollArea::focusNextPrevChild(next);
+    // Tab, Shift+Tab, or an arrow key on a button.
+    if (const ControlView *view = m_events.tabbed(next)) {
+        QWidget *const control = qt::widget(*view);
+        control->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        ensureWidgetVisible(control);
+    }
+    return true;
 }
 
 void Window::closeEvent(QCloseEvent *event)
 {
-    // The pupil answers the open box first: the window stays until then, on
-    // every desktop (X11 window managers hold the request back themselves;
-    // Wayland compositors pass it on).
-    if (QWidget *box = QApplication::activeModalWidget(); box && box != this) {
+    // The platform refuses while a box is open, on every desktop (X11 window
+    // managers hold the request back themselves; Wayland compositors pass it
+    // on): the pupil answers the box first.
+    if (!m_events.closeRequested()) {
         event->ignore();
-        box->activateWindow();
+        if (QWidget *box = QApplication::activeModalWidget(); box && box != this)
+            box->activateWindow();
         return;
     }
     QScrollArea::closeEvent(event);
     if (event->isAccepted() && m_endsApplication)
         QCoreApplication::quit();
-}
-
-QWidget *widget(const ControlView &view)
-{
-    return static_cast<const View &>(view).widget();
 }
 
 } // namespace platform::qt

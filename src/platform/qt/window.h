@@ -10,14 +10,15 @@
 //
 // While a message box is open it keeps the keyboard: if the desktop makes the
 // blocked window active (a click on it under some Wayland compositors), the
-// activation goes back to the box, and a request to close the window is
-// refused until the box is answered.
+// activation goes back to the box, and so does a request to close the
+// window, which the platform refuses until the box is answered.
+//
+// Tab and Shift+Tab take the focus where the platform says.
 #pragma once
 
-#include "platform/frontend.h"
+#include "control.h"
 
 #include <QScrollArea>
-#include <vector>
 
 namespace platform::qt {
 
@@ -46,11 +47,6 @@ private:
     QWidget *m_client;
     bool m_endsApplication = false;
     bool m_settlePending = false;
-    // The controls that take the focus, with their place in tab order.
-    std::vector<std::pair<int, QWidget *>> m_tabStops;
 };
-
-// The Qt widget behind a control of a window built here.
-QWidget *widget(const ControlView &view);
 
 } // namespace platform::qt

@@ -3,25 +3,19 @@
 //
 // A program window on the Win32 API: a top-level window whose controls are
 // Windows' standard ones (STATIC labels, COMBOBOX with an edit field, BUTTON),
-// at the layout's places.
+// at the layout's places, scaled to the window's density (scaling.h) when it
+// is made and whenever it moves onto a screen of another density, and
+// scrolled when the window is smaller than its layout (scrolling.h).
 //
-// The layout counts pixels at 96 pixels per inch. The program is aware of
-// each screen's own density (its manifest says so), so Windows does not
-// stretch a blurred picture of the window: the window scales every place,
-// size and font itself, when it is made and whenever it moves onto a screen
-// of another density.
-//
-// The controls keep their places and sizes however the window is resized;
-// a window made smaller than its layout shows scroll bars.
-//
-// The keyboard: Tab and Shift+Tab go round the shown controls in the
-// layout's tab order; Enter and Space press the focused button; Enter and
-// Esc anywhere else do nothing, as no button is the window's default. The
-// focused control is kept while a message box has the keyboard and gets it
-// back when the window is active again.
+// The keyboard: Tab and Shift+Tab take the focus where the platform says;
+// Enter and Space press the focused button; Enter and Esc in a field are the
+// platform's to answer, and do nothing anywhere else, as no button is the
+// window's default. Windows gives the keyboard to the window itself when it
+// becomes active: the platform says which control takes it.
 #pragma once
 
-#include "platform/frontend.h"
+#include "control.h"
+#include "scrolling.h"
 
 #include <windows.h>
 
@@ -29,8 +23,6 @@
 #include <vector>
 
 namespace platform::win32 {
-
-class View;
 
 class Window final : public WindowView
 {
@@ -70,11 +62,8 @@ private:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     View *viewOf(HWND control) const;
     void makeFonts();
-    void moveFocus(bool forward);
     SIZE outerSize() const;
-    void updateScrollBars();
-    void scrolled(int bar, WORD request);
-    void scrollTo(POINT position);
+    SIZE contentSize() const;
 
     const FormLayout &m_layout;
     WindowEvents &m_events;
@@ -82,11 +71,10 @@ private:
     UINT m_dpi = USER_DEFAULT_SCREEN_DPI;
     std::vector<std::pair<const Font *, HFONT>> m_fonts;
     std::vector<View *> m_views;
-    // The controls that take the focus, in tab order.
-    std::vector<std::pair<int, View *>> m_tabStops;
-    // How far the client area is scrolled, when the window is smaller than
-    // its layout.
-    POINT m_scrolled{0, 0};
+    Scrolling m_scrolling;
+    // The control that has the keyboard whenever the window is active, while
+    // it is not (a message box has it), until the platform has said which
+    // one takes it back.
     HWND m_focusWhenInactive = nullptr;
     bool m_settlePending = false;
     bool m_endsProgram = false;
