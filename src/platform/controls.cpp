@@ -98,7 +98,7 @@ String TComboBox::edited(const String &text, bool typedAtEnd)
     return end;
 }
 
-String TComboBox::completion(const String &typed)
+String TComboBox::completion(const String &typed) const
 {
     // The first entry that begins with what was typed, letter case aside;
     // only its end is offered, so that the typed letters keep their case.

@@ -47,7 +47,6 @@ protected:
 
     void clicked() override {}
     String edited(const String &, bool) override { return {}; }
-    String completion(const String &) override { return {}; }
     bool fieldKey(Key) override { return false; }
 
 private:
@@ -103,7 +102,8 @@ public:
 
 private:
     String edited(const String &text, bool typedAtEnd) override;
-    String completion(const String &typed) override;
+    // The end of the first entry that begins with `typed`, or the empty text.
+    String completion(const String &typed) const;
     bool fieldKey(Key) override { return true; }
 
     std::vector<String> m_items;

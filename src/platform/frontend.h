@@ -29,8 +29,8 @@
 // Who reports what: Qt, Win32 and the toolkit-free front end make every
 // call below, except activated(), which only a toolkit that does not give
 // the keyboard back to an active window's focused control needs (Win32; the
-// toolkit-free one for its tests). The page still goes round Tab itself and
-// asks completion() rather than reporting edited(), until it is adapted.
+// toolkit-free one for its tests), and closeRequested(), since a page has
+// no close button of its own.
 //
 // To add a front end, start from the toolkit-free one in src/platform/plain/:
 // it implements every call below and nothing else, and the quiz runs on it.
@@ -73,10 +73,6 @@ public:
     // characters (counted as Unicode code points, not bytes) than when last
     // reported or set.
     virtual String edited(const String &text, bool typedAtEnd) = 0;
-
-    // Choice boxes: the end that completes `typed`, or the empty text,
-    // whatever was typed before. The page's, until it reports edited() too.
-    virtual String completion(const String &typed) = 0;
 
     // Choice boxes: the pupil pressed `key` in the field while its list was
     // closed. True when the key is used up: the front end then lets its

@@ -38,7 +38,7 @@ function exportedFunctions(site) {
 test('the site that pupils get exports none of the tests\' hooks', () => {
   const functions = exportedFunctions(shipped);
   // What the page calls is there under its name: the names are read right.
-  for (const name of ['main', 'ormel_click', 'ormel_completion', 'ormel_settle']) {
+  for (const name of ['main', 'ormel_click', 'ormel_edited', 'ormel_field_key', 'ormel_tabbed', 'ormel_settle']) {
     assert.ok(functions.includes(name), `${name} in ${functions}`);
   }
   for (const hook of hooks) assert.equal(functions.includes(hook), false, `${hook} exported`);

@@ -8,9 +8,11 @@
 // It behaves like the desktop's box:
 // - the entries keep the order in which they were added; none is chosen at
 //   first;
-// - typing at the end of the field adds the end that the program proposes
-//   (ormel_completion) after the typed letters, selected after the caret;
-// - Enter in the field changes nothing; F4 and Alt+Down open the list, the
+// - each change of the field is reported to the program, which proposes the
+//   end to add after the typed letters (ormel_edited), selected after the
+//   caret;
+// - Enter and Esc in the field, its list closed, are the program's (they
+//   change nothing); F4 and Alt+Down open the list, the
 //   arrows move in it, Enter takes the entry, Esc, F4 or Alt+Up close it and
 //   change nothing; with the list closed, Down and Up take the next or the
 //   previous entry;
@@ -23,10 +25,12 @@
 // Only then does the field ask for the keyboard (inputmode); the focus that
 // the program moves and a choice from the list never do.
 class ComboBox {
-  // name: the control's name, also the element's id. complete(typed): the
-  // end to add after what the pupil typed, or ''.
-  constructor(name, complete) {
-    this.complete = complete;
+  // name: the control's name, also the element's id. program: what the
+  // program answers of the box: edited(text, typedAtEnd), the end to add
+  // after the field's new text, or ''; fieldKey(key), whether it uses up
+  // Enter or Escape in the field.
+  constructor(name, program) {
+    this.program = program;
     this.element = document.createElement('div');
     this.element.className = 'combobox';
     this.element.id = name;
@@ -72,9 +76,7 @@ class ComboBox {
 
     this.element.append(this.field, this.arrow, this.list, this.said);
 
-    // What the pupil typed, without the completion offered after it; the
-    // field's whole text as the last completion left it.
-    this.typed = '';
+    // The field's whole text as the last completion left it.
     this.offered = '';
     // The entry last taken from the list, -1 when the field holds anything
     // else; the highlighted entry while the list is open.
@@ -132,7 +134,6 @@ class ComboBox {
   // Replaces the field's content; no entry stays chosen. The list stays.
   set text(text) {
     if (this.field.value !== text) this.field.value = text;
-    this.typed = text;
     this.offered = '';
     this.chosen = -1;
   }
@@ -154,13 +155,11 @@ class ComboBox {
     const offered = this.offered;
     this.offered = '';
     const value = this.field.value;
-    const grewAtEnd = value.length > this.typed.length
-      && this.field.selectionStart === value.length && this.field.selectionEnd === value.length;
-    this.typed = value;
-    if (value.length > ComboBox.maxLength) return;
-    // An input method composing a letter has not typed it yet.
-    if (!grewAtEnd || event.isComposing) return;
-    const end = this.complete(value);
+    // An input method composing a letter has not typed it yet; a field that
+    // holds more than the program takes is never completed.
+    const typedAtEnd = this.field.selectionStart === value.length && this.field.selectionEnd === value.length
+      && !event.isComposing && value.length <= ComboBox.maxLength;
+    const end = this.program.edited(value, typedAtEnd);
     if (!end) return;
     // Only the proposed end is added, after the pupil's letters, and
     // selected backwards: a screen reader reads the new words once, not the
@@ -179,10 +178,12 @@ class ComboBox {
     let handled = true;
     if ((key === 'F4' && plain) || (alt && (key === 'ArrowDown' || key === 'ArrowUp'))) {
       if (open) this.close(); else if (key !== 'ArrowUp') this.open();
-    } else if (key === 'Enter') {
-      if (open && this.active >= 0) this.take(this.active);
-    } else if (key === 'Escape' && plain) {
-      if (open) this.close(); else handled = false;
+    } else if (key === 'Enter' && open) {
+      if (this.active >= 0) this.take(this.active);
+    } else if (key === 'Escape' && plain && open) {
+      this.close();
+    } else if ((key === 'Enter' || (key === 'Escape' && plain)) && !open) {
+      handled = this.program.fieldKey(key);
     } else if ((key === 'ArrowDown' || key === 'ArrowUp') && plain) {
       const step = key === 'ArrowDown' ? 1 : -1;
       if (open) {
@@ -226,6 +227,8 @@ class ComboBox {
   take(index) {
     this.close();
     this.text = this.list.children[index].textContent;
+    // What further typing extends.
+    this.program.edited(this.text, false);
     this.chosen = index;
     this.field.setSelectionRange(this.field.value.length, this.field.value.length);
   }

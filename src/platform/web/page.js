@@ -63,7 +63,10 @@ mergeInto(LibraryManager.library, {
     const number = page.controls.length;
     let control;
     if (kind === 'combobox') {
-      control = new ComboBox(name, (typed) => page.completion(number, typed));
+      control = new ComboBox(name, {
+        edited: (typed, typedAtEnd) => page.edited(number, typed, typedAtEnd),
+        fieldKey: (key) => page.fieldKey(number, key),
+      });
       control.text = text;
     } else {
       const tag = kind === 'button' ? 'BUTTON' : 'SPAN';

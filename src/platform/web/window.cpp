@@ -7,9 +7,9 @@
 #include "window.h"
 
 #include "page.h"
-#include "readingorder.h"
 
 #include "platform/failure.h"
+#include "platform/readingorder.h"
 
 #include <emscripten.h>
 
@@ -56,6 +56,8 @@ public:
     }
     bool hasFocus() const override { return pageHasFocus(m_number); }
     void setFocus() override { pageSetFocus(m_number); }
+
+    int number() const { return m_number; }
 
 private:
     int m_number;
@@ -110,7 +112,7 @@ std::unique_ptr<ControlView> Window::addControl(const ControlLayout &layout, Con
     int readingPlace = static_cast<int>(m_layout.controls.size());
     for (std::size_t i = 0; i < m_layout.controls.size(); ++i) {
         if (m_layout.controls[i].name == layout.name)
-            readingPlace = web::readingPlace(m_layout, i);
+            readingPlace = platform::readingPlace(m_layout, i);
     }
     const int control = pageAddControl(
         kindName(layout.kind), layout.name.data(), layout.name.size(), readingPlace, layout.left, layout.top,
@@ -155,13 +157,33 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ormel_settle()
         platform::web::windowEvents->settle();
 }
 
-// The pupil's typing made the box's text `typed` (UTF-8, `length` bytes).
-// Gives the end to add after it, until the next call.
-extern "C" EMSCRIPTEN_KEEPALIVE const char *ormel_completion(int control, const char *typed, int length)
+// The pupil changed the box's field to `text` (UTF-8, `length` bytes),
+// `typedAtEnd` as ControlEvents::edited() says. Gives the end to add after
+// it, until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char *ormel_edited(int control, const char *text, int length, bool typedAtEnd)
 {
     static platform::String end;
     platform::ControlEvents *events = platform::web::eventsOf(control);
-    end = events && length >= 0 ? events->completion(platform::String(typed, static_cast<std::size_t>(length)))
-                                : platform::String();
+    end = events && length >= 0
+        ? events->edited(platform::String(text, static_cast<std::size_t>(length)), typedAtEnd)
+        : platform::String();
     return end.c_str();
+}
+
+// Enter (0) or Esc (1) in the box's field, its list closed: whether the key
+// is used up.
+extern "C" EMSCRIPTEN_KEEPALIVE bool ormel_field_key(int control, int key)
+{
+    platform::ControlEvents *events = platform::web::eventsOf(control);
+    return events && events->fieldKey(key == 0 ? platform::Key::Enter : platform::Key::Escape);
+}
+
+// Tab (`forward`) or Shift+Tab: the number of the control that takes the
+// focus, or -1 for none.
+extern "C" EMSCRIPTEN_KEEPALIVE int ormel_tabbed(bool forward)
+{
+    if (!platform::web::windowEvents)
+        return -1;
+    const auto *next = static_cast<const platform::web::Control *>(platform::web::windowEvents->tabbed(forward));
+    return next ? next->number() : -1;
 }

@@ -4,9 +4,10 @@
 // The page's side of the front end, what the functions the program calls
 // (page.js) share: the window's area and its controls, the modal message
 // box, the window's scaling to the screen, and what the pupil does, reported
-// to the program (ormel_click, ormel_completion, ormel_settle). Where the
-// focus goes, what a screen reader is told of a box and what completion adds
-// are the program's to decide. A control is known by its number, the order in
+// to the program (ormel_click, ormel_edited, ormel_field_key, ormel_tabbed,
+// ormel_settle). Where the focus goes, Tab included, what a screen reader is
+// told of a box, when a box completes what was typed and with what, and what
+// Enter and Esc do in its field are the program's to decide. A control is known by its number, the order in
 // which it was added. Texts go into the page as text only, never as HTML.
 const ormelPage = {
   form: null,
@@ -44,21 +45,20 @@ const ormelPage = {
     return copy;
   },
 
-  // Tab goes round the window's controls, from the last back to the first,
-  // as in the desktop window; the browser's own keys still leave the page.
-  // The controls stand in the page in reading order, which the build
-  // checks is also the desktop's tab order, begun at another control
-  // (prerender.cpp): Tab follows the page, and going round the end gives
-  // the desktop's round.
+  // Tab and Shift+Tab go where the program says, round the window's shown
+  // controls in its tab order, as in the desktop window; with Alt, Ctrl or
+  // the command key they are the browser's.
   goRoundWithTab() {
     this.form.addEventListener('keydown', (event) => {
       if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey) return;
-      const shown = this.tabStops().filter((control) => !control.element.hidden);
-      const ends = event.shiftKey ? [shown[0], shown[shown.length - 1]] : [shown[shown.length - 1], shown[0]];
-      if (shown.length > 0 && ends[0].element.contains(event.target)) {
-        event.preventDefault();
-        this.focusControl(ends[1]);
-      }
+      const next = _ormel_tabbed(!event.shiftKey);
+      if (next < 0) return;
+      event.preventDefault();
+      const control = this.controls[next];
+      this.focusControl(control);
+      // As the browser's own Tab does, the text of a field reached with it
+      // is selected: the next letter typed replaces it.
+      if (control.kind === 'combobox') control.field.select();
     });
   },
   // A wrapping label keeps to as many lines as its layout's height holds: a
@@ -115,12 +115,6 @@ const ormelPage = {
 
   focusTarget(control) {
     return control.field || control.element;
-  },
-
-  // The controls that take the focus, in the page's order.
-  tabStops() {
-    return this.controls.filter((control) => control.kind !== 'label')
-      .sort((a, b) => a.readingPlace - b.readingPlace);
   },
 
   // The browser scrolls a control that takes the focus into view, which
@@ -184,16 +178,24 @@ const ormelPage = {
     });
   },
 
-  // The end that the program adds to what the pupil typed in the box.
-  completion(control, typed) {
-    const bytes = new TextEncoder().encode(typed);
+  // The pupil changed the box's text (see ComboBox.edited()): gives the end
+  // that the program adds after it, or ''. (An entry's end holds no zero
+  // byte: UTF8ToString reads it whole.)
+  edited(control, text, typedAtEnd) {
+    const bytes = new TextEncoder().encode(text);
     const copy = _malloc(bytes.length + 1);
     HEAPU8.set(bytes, copy);
     try {
-      return UTF8ToString(_ormel_completion(control, copy, bytes.length));
+      return UTF8ToString(_ormel_edited(control, copy, bytes.length, typedAtEnd));
     } finally {
       _free(copy);
     }
+  },
+
+  // Enter or Esc in the box's field, its list closed: whether the program
+  // uses the key up, doing nothing with it.
+  fieldKey(control, key) {
+    return _ormel_field_key(control, key === 'Enter' ? 0 : 1) !== 0;
   },
 
   // A button's click, as the browser reports it: runs the program's handler

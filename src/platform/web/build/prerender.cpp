@@ -11,7 +11,7 @@
 // tool, run on the build machine; not part of the program.
 //
 //   ormel_prerender window.html window.css
-#include "platform/web/readingorder.h"
+#include "platform/readingorder.h"
 
 #include "quiz/jeu.h"
 
@@ -108,7 +108,7 @@ int main(int argc, char *argv[])
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = i;
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return platform::web::readingPlace(layout, a) < platform::web::readingPlace(layout, b);
+        return platform::readingPlace(layout, a) < platform::readingPlace(layout, b);
     });
     if (!readingOrderTabs(layout, order)) {
         std::cerr << "ormel_prerender: the window's tab order does not follow its reading order\n";
