@@ -24,7 +24,9 @@ const { default: puppeteer } = await import(
 
 const note = (text) => appendFileSync(transcript, `${text}\n`);
 const pause = (ms) => new Promise((done) => setTimeout(done, ms));
-const key = (...names) => execFileSync('xdotool', ['key', ...names]);
+// The keys go through the X server, as the desktop's check sends them.
+const keyboard = (...words) => execFileSync(new URL('../tests/x_keyboard.py', import.meta.url).pathname, words);
+const key = (...names) => keyboard('key', ...names);
 
 // Orca has finished talking: the last utterance said to its end and nothing
 // new for half a second (20 s at most).
@@ -111,16 +113,16 @@ try {
       const entry = box.entries[(q + s) % 4];
       for (const letter of lettersFor(entry, box.entries)) {
         note(`> lettre « ${letter} »`);
-        execFileSync('xdotool', ['type', letter]);
+        keyboard('type', letter);
         await quiet();
       }
       await press('Fin', 'End');
       await press('Tab', 'Tab');
       // The finger rests on the key: the X server repeats it.
       note('> Entrée maintenue sur « Valider »');
-      execFileSync('xdotool', ['keydown', 'Return']);
+      keyboard('keydown', 'Return');
       await pause(1000);
-      execFileSync('xdotool', ['keyup', 'Return']);
+      keyboard('keyup', 'Return');
       await quiet();
       const verdict = await openMessage(page);
       if (verdict !== null) {

@@ -12,7 +12,7 @@
 // The browser is WebKitGTK's MiniBrowser, a real window: it needs an X
 // server, and a window manager to make it the active window, as on a pupil's
 // desktop (without one, the page never has the focus, and shows no focus
-// ring); the tests' command starts both (tests/x-server, under-openbox).
+// ring); the tests' command starts both (tests/x-server --window-manager openbox).
 import { spawn } from 'node:child_process';
 import { endsWithTheFile } from './bound.mjs';
 import { freePort, waitByPolling } from './browser.mjs';

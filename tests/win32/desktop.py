@@ -10,10 +10,14 @@
 import json
 import os
 import subprocess
+import sys
 import tempfile
 
-from Xlib import X, XK, display
+from Xlib import X
 from Xlib.ext import xtest
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import x_keyboard  # noqa: E402 (found beside this folder, in tests/)
 
 
 def wine(*arguments, **options):
@@ -55,20 +59,16 @@ class Probe:
         self.process.wait()
 
 
-class Keyboard:
+class Keyboard(x_keyboard.Keyboard):
+    """The tests' keyboard, and their mouse, on Wine's desktop."""
+
     def __init__(self, probe):
+        super().__init__()
         self.probe = probe
-        self.display = display.Display()
         # A key whose release the X server handles late (a busy server)
         # would repeat by itself: the tests send each repeat they mean.
         self.display.change_keyboard_control(auto_repeat_mode=X.AutoRepeatModeOff)
         self.display.sync()
-
-    def _code(self, name):
-        code = self.display.keysym_to_keycode(XK.string_to_keysym(name))
-        if not code:
-            raise AssertionError(f"no key for {name!r} on this keyboard")
-        return code
 
     def _keys_to_wine(self):
         """With no window manager, Wine's desktop moves the X focus itself.
@@ -88,28 +88,7 @@ class Keyboard:
 
     def down(self, name):
         self._keys_to_wine()
-        xtest.fake_input(self.display, X.KeyPress, self._code(name))
-        self.display.sync()
-
-    def up(self, name):
-        xtest.fake_input(self.display, X.KeyRelease, self._code(name))
-        self.display.sync()
-
-    def press(self, name, *modifiers):
-        for modifier in modifiers:
-            self.down(modifier)
-        self.down(name)
-        self.up(name)
-        for modifier in reversed(modifiers):
-            self.up(modifier)
-
-    def type(self, text):
-        names = {" ": "space", "'": "apostrophe"}
-        for character in text:
-            if character.isupper():
-                self.press(character.lower(), "Shift_L")
-            else:
-                self.press(names.get(character, character))
+        super().down(name)
 
     def move(self, x, y):
         xtest.fake_input(self.display, X.MotionNotify, x=int(x), y=int(y))
