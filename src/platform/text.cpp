@@ -2,33 +2,59 @@
 // SPDX-FileCopyrightText: 2026 The ORMEL authors
 #include "text.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+
 namespace platform {
 
 namespace {
 
-// One character of UTF-8 text: its code point and its length in bytes. A
-// byte that does not start a valid sequence stands for itself, so that no
-// text, however broken, is lost or misread past its end.
+// One character of UTF-8 text and its length in bytes, or a single byte that
+// does not start a well-formed sequence: such a byte stands for itself, and
+// the next one is read afresh, so that no text, however broken, is lost,
+// misread past its end or taken for a letter it only resembles (an overlong
+// form of « a » is not « a »).
 struct Character
 {
     char32_t code;
     std::size_t length;
+    bool isByte;
 };
 
 Character decode(std::string_view text, std::size_t at)
 {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
     const unsigned char first = byte(0);
-    std::size_t length = first < 0x80 ? 1 : (first >> 5) == 0x6 ? 2 : (first >> 4) == 0xE ? 3 : (first >> 3) == 0x1E ? 4 : 0;
-    if (length == 0 || at + length > text.size())
-        return {0xDC00u + first, 1}; // a lone byte: never equal to a letter
-    char32_t code = length == 1 ? first : first & (0x7F >> length);
+    if (first < 0x80)
+        return {first, 1, false};
+    // The well-formed sequences of the Unicode Standard: the second byte's
+    // bounds leave out overlong forms, surrogates and code points past
+    // U+10FFFF; every byte after it is 80 to BF.
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (first >= 0xC2 && first <= 0xDF) {
+        length = 2;
+    } else if (first >= 0xE0 && first <= 0xEF) {
+        length = 3;
+        low = first == 0xE0 ? 0xA0 : 0x80;
+        high = first == 0xED ? 0x9F : 0xBF;
+    } else if (first >= 0xF0 && first <= 0xF4) {
+        length = 4;
+        low = first == 0xF0 ? 0x90 : 0x80;
+        high = first == 0xF4 ? 0x8F : 0xBF;
+    }
+    const Character lone{first, 1, true};
+    if (length == 0 || at + length > text.size() || byte(1) < low || byte(1) > high)
+        return lone;
+    char32_t code = first & (0x7F >> length);
     for (std::size_t i = 1; i < length; ++i) {
         if ((byte(i) & 0xC0) != 0x80)
-            return {0xDC00u + first, 1};
+            return lone;
         code = (code << 6) | (byte(i) & 0x3F);
     }
-    return {code, length};
+    return {code, length, false};
 }
 
 void encode(char32_t code, String &out)
@@ -50,32 +76,34 @@ void encode(char32_t code, String &out)
     }
 }
 
+// Capitals that follow one another, or every other character, with the same
+// distance to their small letter; packed into eight bytes, as the table goes
+// into the page's program too.
+struct CapitalRun
+{
+    std::uint32_t first : 21;
+    std::uint32_t count : 8;
+    std::uint32_t step : 2;
+    std::int32_t delta;
+};
+static_assert(sizeof(CapitalRun) == 8);
+
+constexpr CapitalRun capitalRuns[] = {
+#include "lowercase.inc"
+};
+
 char32_t lower(char32_t c)
 {
-    if ((c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
-        return c + 32; // ASCII and Latin-1: À to Þ
-    if (c >= 0x100 && c <= 0x17F) { // Latin Extended-A: capital, small, in pairs
-        if (c == 0x130)
-            return U'i';
-        if (c == 0x178)
-            return 0xFF; // Ÿ
-        const bool oddCapitals = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
-        const bool evenCapitals = !oddCapitals && c != 0x131 && c != 0x138 && c != 0x149 && c != 0x17F;
-        if ((oddCapitals && c % 2 == 1) || (evenCapitals && c % 2 == 0))
-            return c + 1;
+    // The last run that starts at or before c is the only one it can be in.
+    const auto after = std::upper_bound(std::begin(capitalRuns), std::end(capitalRuns), c,
+                                        [](char32_t code, const CapitalRun &run) { return code < char32_t{run.first}; });
+    if (after == std::begin(capitalRuns))
         return c;
-    }
-    if ((c >= 0x391 && c <= 0x3A9 && c != 0x3A2) || (c >= 0x410 && c <= 0x42F))
-        return c + 32; // Greek Α to Ω, Cyrillic А to Я
-    if (c >= 0x400 && c <= 0x40F)
-        return c + 80; // Cyrillic Ѐ to Џ
-    switch (c) {
-    case 0x386: return 0x3AC;
-    case 0x388: case 0x389: case 0x38A: return c + 37;
-    case 0x38C: return 0x3CC;
-    case 0x38E: case 0x38F: return c + 63;
-    default: return c;
-    }
+    const CapitalRun &run = *std::prev(after);
+    const char32_t offset = c - run.first;
+    if (offset % run.step != 0 || offset / run.step >= run.count)
+        return c;
+    return static_cast<char32_t>(static_cast<std::int32_t>(c) + run.delta);
 }
 
 } // namespace
@@ -86,8 +114,8 @@ String lowerCase(std::string_view text)
     result.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
         const Character character = decode(text, at);
-        if (character.code >= 0xDC80 && character.code <= 0xDCFF)
-            result += text[at]; // kept as the byte it was
+        if (character.isByte)
+            result += text[at];
         else
             encode(lower(character.code), result);
         at += character.length;
@@ -112,7 +140,9 @@ std::size_t prefixLength(std::string_view text, std::string_view prefix)
             return 0;
         const Character wanted = decode(prefix, inPrefix);
         const Character found = decode(text, inText);
-        if (lower(wanted.code) != lower(found.code))
+        // A byte that is no character is no letter that the pupil could
+        // have meant: it matches nothing, not even the same byte.
+        if (wanted.isByte || found.isByte || lower(wanted.code) != lower(found.code))
             return 0;
         inPrefix += wanted.length;
         inText += found.length;

@@ -13,9 +13,12 @@
 
 namespace platform {
 
-// The text with each capital letter of the Latin, Greek and Cyrillic
-// alphabets turned to its small letter; everything else as it was, bytes
-// that are not UTF-8 included.
+// The text with each character that Unicode 15.0 gives a simple lower-case
+// mapping turned to it, one character for one: the capital and title-case
+// letters of every script, Roman numerals and circled letters too, « İ »
+// to « i » and « Σ » to « σ » wherever it stands; everything else as
+// it was, bytes that are not well-formed UTF-8 included: they are kept,
+// never decoded nor lowered.
 String lowerCase(std::string_view text);
 
 // How many characters (Unicode code points) the UTF-8 text spells; a byte
@@ -23,7 +26,8 @@ String lowerCase(std::string_view text);
 std::size_t characterCount(std::string_view text);
 
 // How many bytes at the start of `text` spell `prefix`, letter case aside
-// (accents count): 0 when `text` does not begin with it.
+// (accents count): 0 when `text` does not begin with it. A byte that is
+// not well-formed UTF-8, in either, is no letter: it matches nothing.
 std::size_t prefixLength(std::string_view text, std::string_view prefix);
 
 } // namespace platform

@@ -24,6 +24,10 @@
 //              included, on the clipboard
 //   xwindows   tells the X windows under Wine's desktop and its foreground
 //              window (Wine's own property), for the tests' keyboard
+//   windows    tells every shown window of any program (an installer's):
+//              title, handle, and each shown control's class, id, place,
+//              text, whether it takes clicks and whether a label's text
+//              fits in it
 // A wait that lasts a minute means a hung program: the answer is then
 // {"error": ...}.
 #include <windows.h>
@@ -272,6 +276,72 @@ std::string describeList()
     return answer + "]}";
 }
 
+// Whether a label's whole text shows in it, drawn with its own font as the
+// label draws it: a label too small shows the start of its text and hides
+// the rest, with nothing to tell it is cut.
+bool labelFits(HWND label, const std::wstring &text)
+{
+    const LONG style = GetWindowLongW(label, GWL_STYLE);
+    const LONG kind = style & SS_TYPEMASK;
+    if (kind != SS_LEFT && kind != SS_CENTER && kind != SS_RIGHT && kind != SS_SIMPLE && kind != SS_LEFTNOWORDWRAP)
+        return true; // a picture, not a text
+    LOGFONTW logFont{};
+    const auto font = reinterpret_cast<HFONT>(ask(label, WM_GETFONT));
+    const HFONT copy = font && GetObjectW(font, sizeof logFont, &logFont) ? CreateFontIndirectW(&logFont) : nullptr;
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HGDIOBJ before = SelectObject(dc, copy ? HGDIOBJ(copy) : GetStockObject(DEFAULT_GUI_FONT));
+    RECT client{};
+    GetClientRect(label, &client);
+    RECT needed{0, 0, client.right, 0};
+    DrawTextW(dc, text.c_str(), int(text.size()), &needed,
+              DT_CALCRECT | DT_EXPANDTABS | (kind == SS_LEFTNOWORDWRAP || kind == SS_SIMPLE ? 0 : DT_WORDBREAK)
+                  | ((style & SS_NOPREFIX) ? DT_NOPREFIX : 0));
+    SelectObject(dc, before);
+    DeleteDC(dc);
+    if (copy)
+        DeleteObject(copy);
+    return needed.right <= client.right && needed.bottom <= client.bottom;
+}
+
+std::string describeShownWindows()
+{
+    std::vector<HWND> windows;
+    EnumWindows(
+        [](HWND window, LPARAM found) -> BOOL {
+            if (IsWindowVisible(window))
+                reinterpret_cast<std::vector<HWND> *>(found)->push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&windows));
+    std::string answer = "{\"windows\":[";
+    for (const HWND window : windows) {
+        std::vector<HWND> controls;
+        EnumChildWindows(
+            window,
+            [](HWND child, LPARAM found) -> BOOL {
+                if (IsWindowVisible(child))
+                    reinterpret_cast<std::vector<HWND> *>(found)->push_back(child);
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&controls));
+        answer += std::string(window == windows.front() ? "" : ",") + "{\"title\":" + json(textOf(window))
+            + ",\"class\":" + json(classOf(window))
+            + ",\"handle\":" + std::to_string(reinterpret_cast<std::uintptr_t>(window)) + ",\"controls\":[";
+        for (const HWND control : controls) {
+            const std::wstring kind = classOf(control);
+            const std::wstring text = textOf(control);
+            const bool label = _wcsicmp(kind.c_str(), L"Static") == 0 && !text.empty();
+            answer += std::string(control == controls.front() ? "" : ",") + "{\"class\":" + json(kind)
+                + ",\"id\":" + std::to_string(GetDlgCtrlID(control)) + ",\"rect\":" + json(screenRect(control))
+                + ",\"enabled\":" + (IsWindowEnabled(control) ? "true" : "false")
+                + ",\"text\":" + json(text) + ",\"fits\":" + (!label || labelFits(control, text) ? "true" : "false")
+                + "}";
+        }
+        answer += "]}";
+    }
+    return answer + "]}";
+}
+
 // Characters of many scripts, spaces and control characters, then more of
 // the same until there are `count` of them.
 bool fillClipboard(std::size_t count)
@@ -366,6 +436,8 @@ std::string answer(const std::string &command)
         return "{\"desktop\":" + xWindow(GetDesktopWindow()) + ",\"foreground\":" + xWindow(GetForegroundWindow())
             + "}";
     }
+    if (command == "windows")
+        return describeShownWindows();
     if (command.rfind("clipboard ", 0) == 0) {
         const std::size_t count = std::stoul(command.substr(10));
         return fillClipboard(count) ? R"({"clipboard":true})" : R"({"error":"the clipboard refused the text"})";
