@@ -18,6 +18,7 @@
 #include "platform/controls.h"
 #include "platform/strings.h"
 
+#include <functional>
 #include <vector>
 
 namespace pupil {
@@ -25,6 +26,30 @@ namespace pupil {
 // Types `text` into the box, its field emptied first, as the pupil types it:
 // the field then holds the text and what the box's completion added to it.
 void type(platform::TComboBox &box, const platform::String &text);
+
+// Leaves the field's text `text`, as a pupil's edit does: typed with the
+// caret at its end (typedAtEnd), typed elsewhere in it, or chosen from the
+// list (typedAtEnd false). Gives the end that the platform offered after it,
+// which the field then holds too.
+platform::String edit(platform::TComboBox &box, const platform::String &text, bool typedAtEnd);
+
+// Tab (forward) or Shift+Tab in the window.
+void tab(bool forward);
+
+// Enter or Esc in the box's field, its list closed; whether the key was
+// used up.
+bool pressKey(platform::TComboBox &box, platform::Key key);
+
+// Asks to close the window, as its close button does; whether it may close.
+bool requestClose();
+
+// The window becomes active again (after a box of another program, say), on
+// a toolkit that asks the platform where the keyboard goes then.
+void activate();
+
+// What the pupil does while each message box is open, before closing it;
+// nothing once set to an empty action.
+void whileMessageOpen(std::function<void()> action);
 
 // Clicks the button, then reads and closes each message box that opens, in
 // turn; returns once the click's handler is over. A front end may let a

@@ -7,11 +7,43 @@
 
 #include "platform/plain/plain.h"
 
+#include <utility>
+
 namespace pupil {
 
 void type(platform::TComboBox &box, const platform::String &text)
 {
     plain::type(box, text);
+}
+
+platform::String edit(platform::TComboBox &box, const platform::String &text, bool typedAtEnd)
+{
+    return plain::edit(box, text, typedAtEnd);
+}
+
+void tab(bool forward)
+{
+    plain::tab(forward);
+}
+
+bool pressKey(platform::TComboBox &box, platform::Key key)
+{
+    return plain::pressKey(box, key);
+}
+
+bool requestClose()
+{
+    return plain::requestClose();
+}
+
+void activate()
+{
+    plain::activate();
+}
+
+void whileMessageOpen(std::function<void()> action)
+{
+    plain::whileMessageOpen = std::move(action);
 }
 
 void click(platform::TButton &button)

@@ -2,13 +2,14 @@
 // SPDX-FileCopyrightText: 2026 The ORMEL authors
 //
 // The rules that every front end reports to and the platform decides, on the
-// front end with no toolkit: where Tab takes the focus, when a choice box
+// front end that pupil.h drives (the one with no toolkit here): where Tab takes the focus, when a choice box
 // completes what was typed, Enter and Esc in a field, closing the window
 // while a message box is open, and the order in which the window is read.
 #define DOCTEST_CONFIG_IMPLEMENT_WITH_MAIN
 #include "data.h"
 
-#include "platform/plain/plain.h"
+#include "pupil.h"
+
 #include "platform/readingorder.h"
 #include "quiz/jeu.h"
 
@@ -47,7 +48,7 @@ std::string focusedName(const RoundForm &form)
 {
     for (const ControlLayout &layout : roundControls) {
         const platform::TControl *control = form.control<platform::TControl>(layout.name);
-        if (plain::hasFocus(*control))
+        if (control->view().hasFocus())
             return std::string(layout.name);
     }
     return {};
@@ -60,13 +61,13 @@ struct QuizWindow
     {
         platform::buildForm(Form1);
         Form1->show();
-        plain::messages.clear();
+        pupil::forgetMessages();
     }
     ~QuizWindow()
     {
         delete Form1;
         Form1 = nullptr;
-        plain::whileMessageOpen = nullptr;
+        pupil::whileMessageOpen(nullptr);
     }
     QuizWindow(const QuizWindow &) = delete;
     QuizWindow &operator=(const QuizWindow &) = delete;
@@ -106,7 +107,7 @@ TEST_CASE("Tab and Shift+Tab go round the shown controls in tab order")
             form.control<platform::TControl>(row.focused)->view().setFocus();
         for (const char *name : row.hidden)
             form.control<platform::TControl>(name)->setVisible(false);
-        plain::tab(row.forward);
+        pupil::tab(row.forward);
         CHECK(focusedName(form) == std::string(*row.next ? row.next : row.focused));
     }
 }
@@ -145,9 +146,9 @@ TEST_CASE("a choice box completes only a text that grew at its end, from what wa
         platform::String offered = "(nothing reported)";
         for (const auto &[step, text] : row.steps) {
             switch (step) {
-            case Type: offered = plain::edit(box, text, true); break;
-            case TypeElsewhere: offered = plain::edit(box, text, false); break;
-            case Choose: offered = plain::edit(box, text, false); break;
+            case Type: offered = pupil::edit(box, text, true); break;
+            case TypeElsewhere: offered = pupil::edit(box, text, false); break;
+            case Choose: offered = pupil::edit(box, text, false); break;
             case Set: box.setText(text); break;
             }
         }
@@ -166,7 +167,7 @@ TEST_CASE("the completion's cases, as each front end reports them")
         platform::TComboBox &box = group == 1 ? *Form1->rep1 : group == 2 ? *Form1->rep2 : *Form1->rep3;
         box.setVisible(true);
         box.setText("");
-        CHECK(plain::edit(box, row.at("typed"), true) == row.at("offered").get<std::string>());
+        CHECK(pupil::edit(box, row.at("typed"), true) == row.at("offered").get<std::string>());
         CHECK(box.text() == row.at("text").get<std::string>());
     }
 }
@@ -174,18 +175,18 @@ TEST_CASE("the completion's cases, as each front end reports them")
 TEST_CASE("a hidden box takes no typing, and its text cannot make an answer right")
 {
     QuizWindow window;
-    plain::click(*Form1->Nouveau);
+    pupil::click(*Form1->Nouveau);
     platform::TComboBox *const shown = Form1->rep1->visible() ? Form1->rep1 : Form1->rep2->visible() ? Form1->rep2 : Form1->rep3;
     platform::TComboBox *const hidden = shown == Form1->rep1 ? Form1->rep2 : Form1->rep1;
     REQUIRE_FALSE(hidden->visible());
     const platform::String before = hidden->text();
-    CHECK(plain::edit(*hidden, expressions[sorte], true).empty());
+    CHECK(pupil::edit(*hidden, expressions[sorte], true).empty());
     CHECK(hidden->text() == before);
 
-    plain::type(*shown, "x");
-    plain::click(*Form1->valid);
-    REQUIRE(plain::messages.size() == 1);
-    CHECK(plain::messages.front().rfind("Non, ", 0) == 0);
+    pupil::type(*shown, "x");
+    pupil::click(*Form1->valid);
+    REQUIRE(pupil::messages().size() == 1);
+    CHECK(pupil::messages().front().rfind("Non, ", 0) == 0);
 }
 
 TEST_CASE("Enter and Esc in a field do nothing, and the field takes them")
@@ -194,52 +195,52 @@ TEST_CASE("Enter and Esc in a field do nothing, and the field takes them")
     platform::TComboBox &box = *Form1->rep1;
     box.setVisible(true);
     box.setText("est le d");
-    const std::vector<platform::String> items = plain::items(box);
+    const std::vector<platform::String> items = pupil::items(box);
     for (const platform::Key key : {platform::Key::Enter, platform::Key::Escape}) {
-        CHECK(plain::pressKey(box, key));
+        CHECK(pupil::pressKey(box, key));
         CHECK(box.text() == "est le d");
-        CHECK(plain::items(box) == items);
-        CHECK(plain::messages.empty());
+        CHECK(pupil::items(box) == items);
+        CHECK(pupil::messages().empty());
     }
 }
 
 TEST_CASE("the window stays while a message box is open, and may close once it is answered")
 {
     QuizWindow window;
-    CHECK(plain::requestClose());
+    CHECK(pupil::requestClose());
     std::vector<bool> whileOpen;
-    plain::whileMessageOpen = [&whileOpen] { whileOpen.push_back(plain::requestClose()); };
-    plain::click(*Form1->aide);
+    pupil::whileMessageOpen([&whileOpen] { whileOpen.push_back(pupil::requestClose()); });
+    pupil::click(*Form1->aide);
     CHECK(whileOpen == std::vector<bool>{false});
-    CHECK(plain::requestClose());
+    CHECK(pupil::requestClose());
 }
 
 TEST_CASE("a window active again gives the keyboard back, once a click's handler is over")
 {
     QuizWindow window;
-    plain::click(*Form1->Nouveau);
+    pupil::click(*Form1->Nouveau);
     platform::TComboBox *const box = Form1->rep1->visible() ? Form1->rep1 : Form1->rep2->visible() ? Form1->rep2 : Form1->rep3;
-    REQUIRE(plain::hasFocus(*box));
+    REQUIRE(box->view().hasFocus());
 
     // Back from another program: the box that had the keyboard.
-    plain::activate();
-    CHECK(plain::hasFocus(*box));
+    pupil::activate();
+    CHECK(box->view().hasFocus());
 
     // A help box's close makes the window active while « Aide »'s handler
     // still runs: nothing moves until it has returned, and then the focus
     // goes back to « Aide ».
     bool movedMeanwhile = true;
-    plain::whileMessageOpen = [&movedMeanwhile] {
+    pupil::whileMessageOpen([&movedMeanwhile] {
         Form1->Nouveau->view().setFocus();
-        plain::activate();
-        movedMeanwhile = !plain::hasFocus(*Form1->Nouveau);
-    };
-    plain::click(*Form1->aide);
+        pupil::activate();
+        movedMeanwhile = !Form1->Nouveau->view().hasFocus();
+    });
+    pupil::click(*Form1->aide);
     CHECK_FALSE(movedMeanwhile);
-    CHECK(plain::hasFocus(*Form1->aide));
-    plain::whileMessageOpen = nullptr;
-    plain::activate();
-    CHECK(plain::hasFocus(*Form1->aide));
+    CHECK(Form1->aide->view().hasFocus());
+    pupil::whileMessageOpen(nullptr);
+    pupil::activate();
+    CHECK(Form1->aide->view().hasFocus());
 }
 
 TEST_CASE("two controls stand in one line when their heights overlap")
