@@ -9,7 +9,7 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { test } from './bound.mjs';
+import { stateBound, test } from './bound.mjs';
 import { engine } from './browser.mjs';
 import { messageOpen, openQuiz, putQuestion, settled, useBrowser } from './page.mjs';
 import { chooseFromList, clickAndRead, closeMessage } from './pupil.mjs';
@@ -265,7 +265,7 @@ test('wider spacing of lines, letters, words and paragraphs leaves every text wh
     if (bringAbout) await putQuestion(page, bringAbout, 7);
     // The page fits its labels to the new spacing in the frame after the
     // browser has laid it out; a fault left then shows in the assertion.
-    await page.waitForFunction(`(${faults})().length === 0`, { timeout: 5000 }).catch(() => {});
+    await page.waitForFunction(`(${faults})().length === 0`, { timeout: stateBound }).catch(() => {});
     assert.deepEqual(await page.evaluate(faults), [], when);
   }
   await done();

@@ -7,13 +7,13 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { test } from './bound.mjs';
+import { stateBound, test } from './bound.mjs';
 import { newPage, programStarted, putQuestion, site, useBrowser } from './page.mjs';
 
 const context = useBrowser();
 
 async function fallbackShown(page) {
-  await page.waitForFunction(() => !document.getElementById('fallback').hidden, { timeout: 20000 });
+  await page.waitForFunction(() => !document.getElementById('fallback').hidden, { timeout: stateBound });
   return page.evaluate(() => ({
     message: document.getElementById('fallback').textContent,
     formHidden: document.getElementById('form').hidden,
@@ -59,7 +59,7 @@ for (const [name, breakIt, breakRunning, expected] of cases) {
     if (breakIt) await breakIt(page);
     await page.goto(context.server.url);
     if (breakRunning) {
-      await page.waitForFunction(programStarted, { timeout: 20000 });
+      await page.waitForFunction(programStarted, { timeout: stateBound });
       await breakRunning(page);
     }
     const shown = await fallbackShown(page);
@@ -75,7 +75,7 @@ test('a server that sends the program under another type still gets it started',
   await intercept(page, /ormel\.wasm$/,
     (request) => request.respond({ status: 200, contentType: 'application/octet-stream', body: code }));
   await page.goto(context.server.url);
-  await page.waitForFunction(programStarted, { timeout: 20000 });
+  await page.waitForFunction(programStarted, { timeout: stateBound });
   assert.equal(await page.evaluate(() => document.getElementById('fallback').hidden), true);
   await page.browserContext().close();
 });

@@ -6,7 +6,7 @@
 // an entry taken with the arrows and Enter, or the expression typed, and the
 // messages closed with Enter or Esc.
 import assert from 'node:assert/strict';
-import { test } from './bound.mjs';
+import { stateBound, test } from './bound.mjs';
 import { openQuiz, putQuestion, seed, useBrowser, windowState } from './page.mjs';
 import { boxOf, expressions, kindShown, layout, messages } from './quiz.mjs';
 
@@ -28,7 +28,7 @@ async function tabTo(page, name) {
 }
 
 async function messageAfter(page, count) {
-  await page.waitForFunction((n) => ormelPage.messagesShown > n || !ormelPage.busy, { timeout: 10000 }, count);
+  await page.waitForFunction((n) => ormelPage.messagesShown > n || !ormelPage.busy, { timeout: stateBound }, count);
   return (await windowState(page)).message;
 }
 

@@ -4,7 +4,7 @@
 // Once opened, the page works with no server: its service worker keeps the
 // site's files, and nothing else.
 import assert from 'node:assert/strict';
-import { test } from './bound.mjs';
+import { stateBound, test } from './bound.mjs';
 import { openQuiz, programStarted, useBrowser, windowState } from './page.mjs';
 import { clickAndRead } from './pupil.mjs';
 import { messages } from './quiz.mjs';
@@ -14,7 +14,7 @@ const context = useBrowser();
 test('the page reloads and plays with the server gone', async () => {
   const { page, done } = await openQuiz(context);
   await page.waitForFunction(async () => (await navigator.serviceWorker.ready).active?.state === 'activated'
-    && navigator.serviceWorker.controller !== null, { timeout: 20000 });
+    && navigator.serviceWorker.controller !== null, { timeout: stateBound });
   const kept = await page.evaluate(async () => {
     const names = await caches.keys();
     const cache = await caches.open(names[0]);
@@ -32,7 +32,7 @@ test('the page reloads and plays with the server gone', async () => {
 
   context.server.close();
   await page.reload({ waitUntil: 'load' });
-  await page.waitForFunction(programStarted, { timeout: 20000 });
+  await page.waitForFunction(programStarted, { timeout: stateBound });
   assert.equal(await page.evaluate(() => navigator.onLine && document.getElementById('fallback').hidden), true);
   assert.deepEqual(await clickAndRead(page, 'Nouveau'), []);
   assert.equal((await windowState(page)).visible.valid, true);

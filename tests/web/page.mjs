@@ -10,6 +10,7 @@ import { resolve } from 'node:path';
 import { launch, serve, watchConsole } from './browser.mjs';
 import { controlNames, layout } from './quiz.mjs';
 import { launchWebKit } from './webdriver.mjs';
+import { stateBound } from './bound.mjs';
 
 // The program has started: its window has taken the place of the one the
 // page shows at start. Asked also of a tab that is still reading a new
@@ -60,7 +61,7 @@ export async function openQuiz(context,
   await page.goto(context.server.url, { waitUntil: 'load' });
   // The page shows the window at once; the program has started when it has
   // put its own in place.
-  await page.waitForFunction(programStarted, { timeout: 20000 });
+  await page.waitForFunction(programStarted, { timeout: stateBound });
   await page.evaluate(() => document.fonts.ready);
   return { page, errors, done: async () => {
     assert.deepEqual(errors, [], 'errors in the console');
@@ -112,11 +113,11 @@ export async function selectedText(page, box) {
 // takes clicks again.
 export async function settled(page) {
   await page.waitForFunction(() => !ormelPage.busy && document.getElementById('message').hidden,
-    { timeout: 10000 });
+    { timeout: stateBound });
 }
 
 export async function messageOpen(page) {
-  await page.waitForFunction(() => !document.getElementById('message').hidden, { timeout: 10000 });
+  await page.waitForFunction(() => !document.getElementById('message').hidden, { timeout: stateBound });
   return page.evaluate(() => document.querySelector('#message .text').textContent);
 }
 

@@ -4,6 +4,7 @@
 // What the page's tests do as a pupil would: click, type, choose from a
 // list, and read and close the message boxes that the program opens.
 import { engine } from './browser.mjs';
+import { stateBound } from './bound.mjs';
 
 // A press on an element as the pupil makes it: 'click' with the mouse, 'tap'
 // with a finger, in the middle of what the screen shows of it.
@@ -23,7 +24,7 @@ async function pressAndRead(page, selector, how) {
   const shown = await page.evaluate(() => ormelPage.messagesShown);
   await press(page, selector, how);
   await page.waitForFunction((count) => ormelPage.messagesShown > count || !ormelPage.busy,
-    { timeout: 10000 }, shown);
+    { timeout: stateBound }, shown);
   return page.evaluate(() => {
     const box = document.getElementById('message');
     return !box.hidden ? box.querySelector('.text').textContent : null;
@@ -64,7 +65,7 @@ export async function chooseFromList(page, box, row) {
 // With a finger: a tap on the box opens its list, a tap on an entry takes it.
 export async function tapFromList(page, box, row) {
   await press(page, `#${box}-field`, 'tap');
-  await page.waitForSelector(`#${box}-list:not([hidden])`, { timeout: 10000 });
+  await page.waitForSelector(`#${box}-list:not([hidden])`, { timeout: stateBound });
   await press(page, `#${box}-list-${row}`, 'tap');
 }
 

@@ -12,7 +12,7 @@ import { chmodSync, copyFileSync, cpSync, mkdtempSync, readFileSync, rmSync, wri
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { after, before } from 'node:test';
-import { endsWithTheFile, test } from './bound.mjs';
+import { endsWithTheFile, stateBound, test } from './bound.mjs';
 import { freePort, launch, watchConsole } from './browser.mjs';
 import { deployServer, makeBuilds } from './deploy.mjs';
 import { programStarted, site, windowState } from './page.mjs';
@@ -62,7 +62,7 @@ async function playsByTheRules(url, policy, goOffline) {
       (event) => window.ormelTestViolations.push(`${event.violatedDirective} ${event.blockedURI}`));
   });
   const playOnce = async () => {
-    await page.waitForFunction(programStarted, { timeout: 20000 });
+    await page.waitForFunction(programStarted, { timeout: stateBound });
     await page.evaluate(() => document.fonts.ready);
     assert.deepEqual(await clickAndRead(page, 'Nouveau'), []);
     await answerRight(page);
@@ -73,7 +73,7 @@ async function playsByTheRules(url, policy, goOffline) {
     await page.goto(url, { waitUntil: 'load' });
     await playOnce();
     await page.waitForFunction(async () => navigator.serviceWorker.controller !== null
-      && (await caches.match('index.html')) !== undefined, { timeout: 30000, polling: 100 });
+      && (await caches.match('index.html')) !== undefined, { timeout: stateBound, polling: 100 });
     assert.equal(await page.evaluate(async () => (await caches.match('index.html')).headers
       .get('content-security-policy')), policy);
     await goOffline();

@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { test } from './bound.mjs';
+import { stateBound, test } from './bound.mjs';
 import { watchConsole } from './browser.mjs';
 import { launchBrowser, programStarted, windowState } from './page.mjs';
 import { chooseFromList, clickAndRead } from './pupil.mjs';
@@ -24,7 +24,7 @@ test('ormel.html opened from the disk plays a series, by itself', async () => {
     const requests = [];
     if (page.setRequestInterception) page.on('request', (request) => requests.push(request.url()));
     await page.goto(pathToFileURL(single).href, { waitUntil: 'load' });
-    await page.waitForFunction(programStarted, { timeout: 20000 });
+    await page.waitForFunction(programStarted, { timeout: stateBound });
     await page.evaluate(() => document.fonts.ready);
     assert.deepEqual(await clickAndRead(page, 'Nouveau'), []);
     const said = [];

@@ -14,7 +14,7 @@
 // come, then nothing), which a real finger does not meet; and the pinch's
 // zoom is set through Chromium's own protocol (CDP).
 import assert from 'node:assert/strict';
-import { test } from './bound.mjs';
+import { stateBound, test } from './bound.mjs';
 import { engine } from './browser.mjs';
 import { messageOpen, openQuiz, putQuestion, seed, settled, useBrowser, windowState } from './page.mjs';
 import { clickAndRead, press, tapFromList } from './pupil.mjs';
@@ -186,7 +186,7 @@ test('turning the phone fits the window to the screen again', async () => {
     await page.waitForFunction((width) => {
       const box = document.getElementById('form').getBoundingClientRect();
       return Math.abs(box.width - width) <= 1;
-    }, { timeout: 10000 }, layout.window.clientWidth * scale);
+    }, { timeout: stateBound }, layout.window.clientWidth * scale);
     const seen = await onScreen(page);
     assert.deepEqual(seen.scrolls, [0, 0], screen.name);
     assertWithin(seen.window, seen, `the window on ${screen.name}`);

@@ -7,7 +7,7 @@
 // and a page left open takes the new version at its next « Nouvelle série ».
 import assert from 'node:assert/strict';
 import { after, before } from 'node:test';
-import { test } from './bound.mjs';
+import { stateBound, test } from './bound.mjs';
 import { launch, watchConsole } from './browser.mjs';
 import { deployServer, makeBuilds, workerList } from './deploy.mjs';
 import { programStarted, site } from './page.mjs';
@@ -55,7 +55,7 @@ async function school(t, caching) {
     async open(path = '') {
       const page = await this.tab();
       await page.goto(server.url + path, { waitUntil: 'load' });
-      await page.waitForFunction(programStarted, { timeout: 20000 });
+      await page.waitForFunction(programStarted, { timeout: stateBound });
       return page;
     },
   };
@@ -124,7 +124,7 @@ async function lookForUpdate(page) {
     });
   });
   await page.waitForFunction(async () => !(await navigator.serviceWorker.getRegistration()).installing,
-    { timeout: 30000, polling: 100 });
+    { timeout: stateBound, polling: 100 });
 }
 
 for (const caching of ['last-modified', 'no-cache', 'html-no-cache']) {
@@ -235,7 +235,7 @@ test('a start that fails on the kept files reloads once from the server, and say
   });
   await page.goto(pupil.server.url);
   await reloaded;
-  await page.waitForFunction(programStarted, { timeout: 20000 });
+  await page.waitForFunction(programStarted, { timeout: stateBound });
   assert.match(await page.evaluate(() => sessionStorage.getItem('ormelTestSaid')), /la page se recharge depuis le serveur/);
   assert.equal(await page.evaluate(() => document.getElementById('fallback').hidden), true);
   await plays(page);
@@ -256,7 +256,7 @@ test('a page left open takes a new version at its next « Nouvelle série »', a
   await Promise.all([page.waitForNavigation({ waitUntil: 'load' }), page.click('#Nouveau')]);
   // The tab may still be reading the new document, which has no window yet.
   await page.waitForFunction(() => document.getElementById('form')?.hasAttribute('aria-busy') === false
-    && document.getElementById('valid')?.hidden === false, { timeout: 20000 }).catch(async (error) => {
+    && document.getElementById('valid')?.hidden === false, { timeout: stateBound }).catch(async (error) => {
     // What the page showed instead, and the server's log, to tell why.
     const shown = await page.evaluate(() => [location.href, document.getElementById('fallback').textContent,
       document.getElementById('form').getAttribute('aria-busy')]).catch((why) => why.message);
