@@ -7,8 +7,10 @@
 # each program in turn, with Wine's server and the file cache warm. Prints
 # the medians, their spread and the ratio; asserts nothing.
 #
-# Usage: startup.py ORMEL_EXE FLOOR_EXE [RUNS], on an X server with no Wine
-# desktop (each window its own X window), WINEPREFIX set.
+# Usage: startup.py ORMEL_EXE [OTHER_EXE...] FLOOR_EXE [RUNS], on an X server
+# with no Wine desktop (each window its own X window), WINEPREFIX set. An
+# other program (another build of ormel.exe, to compare) is started in the
+# same turns, so that its figures compare with the same run's.
 import statistics
 import subprocess
 import sys
@@ -41,28 +43,30 @@ def time_to_map(program, screen):
 
 
 def main():
-    ormel, floor = sys.argv[1], sys.argv[2]
-    runs = int(sys.argv[3]) if len(sys.argv) > 3 else 30
+    arguments = sys.argv[1:]
+    runs = int(arguments.pop()) if arguments[-1].isdigit() else 30
+    programs, floor = arguments, arguments[-1]
     screen = display.Display()
     screen.screen().root.change_attributes(event_mask=X.SubstructureNotifyMask)
     subprocess.run(["wineserver", "-p"], check=True)
-    for program in (ormel, floor):  # warms Wine's libraries and the file cache
+    for program in programs:  # warms Wine's libraries and the file cache
         time_to_map(program, screen)
-    times = {ormel: [], floor: []}
+    times = {program: [] for program in programs}
     for _ in range(runs):
-        for program in (ormel, floor):
+        for program in programs:
             times[program].append(time_to_map(program, screen))
     subprocess.run(["wineserver", "-k"], check=False)
 
     def line(name, values):
         quartiles = statistics.quantiles(values, n=4)
-        return (f"{name:10} median {statistics.median(values) * 1000:7.1f} ms"
+        return (f"{name} median {statistics.median(values) * 1000:7.1f} ms"
                 f"  (quartiles {quartiles[0] * 1000:.1f} to {quartiles[2] * 1000:.1f} ms, {len(values)} runs)")
 
     print("start to window mapped, under Wine:")
-    print(line("ormel.exe", times[ormel]))
+    for program in programs[:-1]:
+        print(line(program, times[program]))
+        print(f"  ratio to the floor: {statistics.median(times[program]) / statistics.median(times[floor]):.3f}")
     print(line("floor", times[floor]))
-    print(f"ratio ORMEL / floor: {statistics.median(times[ormel]) / statistics.median(times[floor]):.3f}")
 
 
 if __name__ == "__main__":
