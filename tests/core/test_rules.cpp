@@ -9,6 +9,7 @@
 #include "data.h"
 
 #include "pupil.h"
+#include "window.h"
 
 #include "platform/readingorder.h"
 #include "quiz/jeu.h"
@@ -54,25 +55,6 @@ std::string focusedName(const RoundForm &form)
     return {};
 }
 
-// The main window, built as the program builds it, for one test.
-struct QuizWindow
-{
-    QuizWindow()
-    {
-        platform::buildForm(Form1);
-        Form1->show();
-        pupil::forgetMessages();
-    }
-    ~QuizWindow()
-    {
-        delete Form1;
-        Form1 = nullptr;
-        pupil::whileMessageOpen(nullptr);
-    }
-    QuizWindow(const QuizWindow &) = delete;
-    QuizWindow &operator=(const QuizWindow &) = delete;
-};
-
 } // namespace
 
 TEST_CASE("Tab and Shift+Tab go round the shown controls in tab order")
@@ -114,7 +96,7 @@ TEST_CASE("Tab and Shift+Tab go round the shown controls in tab order")
 
 TEST_CASE("a choice box completes only a text that grew at its end, from what was typed last")
 {
-    QuizWindow window;
+    quiz::Window window;
     // What the pupil does to the box of group 1 (« est le double de », « est
     // la moitié de », « est la racine carrée de », « est le carré de »), in
     // order; `offered` is what the last step brings.
@@ -158,13 +140,13 @@ TEST_CASE("a choice box completes only a text that grew at its end, from what wa
 
 TEST_CASE("the completion's cases, as each front end reports them")
 {
-    QuizWindow window;
+    quiz::Window window;
     const nlohmann::json rows = data::read("completion.json").at("rows");
     REQUIRE(!rows.empty());
     for (const auto &row : rows) {
         CAPTURE(row.at("name").get<std::string>());
         const int group = row.at("group");
-        platform::TComboBox &box = group == 1 ? *Form1->rep1 : group == 2 ? *Form1->rep2 : *Form1->rep3;
+        platform::TComboBox &box = *quiz::boxOfGroup(group);
         box.setVisible(true);
         box.setText("");
         CHECK(pupil::edit(box, row.at("typed"), true) == row.at("offered").get<std::string>());
@@ -174,7 +156,7 @@ TEST_CASE("the completion's cases, as each front end reports them")
 
 TEST_CASE("a hidden box takes no typing, and its text cannot make an answer right")
 {
-    QuizWindow window;
+    quiz::Window window;
     pupil::click(*Form1->Nouveau);
     platform::TComboBox *const shown = Form1->rep1->visible() ? Form1->rep1 : Form1->rep2->visible() ? Form1->rep2 : Form1->rep3;
     platform::TComboBox *const hidden = shown == Form1->rep1 ? Form1->rep2 : Form1->rep1;
@@ -191,7 +173,7 @@ TEST_CASE("a hidden box takes no typing, and its text cannot make an answer righ
 
 TEST_CASE("Enter and Esc in a field do nothing, and the field takes them")
 {
-    QuizWindow window;
+    quiz::Window window;
     platform::TComboBox &box = *Form1->rep1;
     box.setVisible(true);
     box.setText("est le d");
@@ -206,7 +188,7 @@ TEST_CASE("Enter and Esc in a field do nothing, and the field takes them")
 
 TEST_CASE("the window stays while a message box is open, and may close once it is answered")
 {
-    QuizWindow window;
+    quiz::Window window;
     CHECK(pupil::requestClose());
     std::vector<bool> whileOpen;
     pupil::whileMessageOpen([&whileOpen] { whileOpen.push_back(pupil::requestClose()); });
@@ -217,7 +199,7 @@ TEST_CASE("the window stays while a message box is open, and may close once it i
 
 TEST_CASE("a window active again gives the keyboard back, once a click's handler is over")
 {
-    QuizWindow window;
+    quiz::Window window;
     pupil::click(*Form1->Nouveau);
     platform::TComboBox *const box = Form1->rep1->visible() ? Form1->rep1 : Form1->rep2->visible() ? Form1->rep2 : Form1->rep3;
     REQUIRE(box->view().hasFocus());

@@ -14,7 +14,7 @@
 namespace quiz {
 
 // The main window, built and shown as the program does it, no message seen
-// yet.
+// yet; the pupil does nothing while a box is open, unless the test says.
 struct Window
 {
     Window()
@@ -27,6 +27,7 @@ struct Window
     {
         delete Form1;
         Form1 = nullptr;
+        pupil::whileMessageOpen(nullptr);
     }
     Window(const Window &) = delete;
     Window &operator=(const Window &) = delete;
