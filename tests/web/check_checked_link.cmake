@@ -16,7 +16,7 @@ set(asyncify_warning "warning: Asyncify addlist contained")
 set(cases
     "|0|passes"
     "warning: some other warning|0|passes"
-    "${asyncify_warning} a non-existing function name: avancer() (avancer\\28\\29)|0|fails"
+    "${asyncify_warning} a non-existing function name: platform::TButton::pressed() (platform::TButton::pressed\\28\\29)|0|fails"
     "${asyncify_warning} a non-matching pattern: platform::TForm::runHandler* (platform::TForm::runHandler*)|0|fails"
     "error: undefined symbol: ormel_click|1|fails")
 
