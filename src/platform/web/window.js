@@ -2,13 +2,15 @@
 // SPDX-FileCopyrightText: 2026 The ORMEL authors
 
 // The page's side of the front end, what the functions the program calls
-// (page.js) share: the window's area and its controls, the modal message
-// box, the window's scaling to the screen, and what the pupil does, reported
-// to the program (ormel_click, ormel_edited, ormel_field_key, ormel_tabbed,
-// ormel_settle). Where the focus goes, Tab included, what a screen reader is
-// told of a box, when a box completes what was typed and with what, and what
-// Enter and Esc do in its field are the program's to decide. A control is known by its number, the order in
-// which it was added. Texts go into the page as text only, never as HTML.
+// (page.js, messagebox.js) share: the window's area and its controls, the
+// window's scaling to the screen, and what the pupil does, reported to the
+// program (ormel_click, ormel_edited, ormel_field_key, ormel_tabbed,
+// ormel_settle). The message box adds its own part (messagebox.js). Where
+// the focus goes, Tab included, what a screen reader is told of a box, when
+// a box completes what was typed and with what, and what Enter and Esc do in
+// its field are the program's to decide. A control is known by its number,
+// the order in which it was added. Texts go into the page as text only,
+// never as HTML.
 const ormelPage = {
   form: null,
   controls: [],
@@ -23,8 +25,6 @@ const ormelPage = {
   get busy() {
     return this.running || this.leftBehind;
   },
-  messagesShown: 0,
-  messageClosed: null,
 
   // A text from the program: `length` bytes of UTF-8 at `address`, all of
   // them, a zero byte included. (Emscripten's UTF8ToString stops at the first
@@ -235,8 +235,7 @@ const ormelPage = {
   // takes the control focused next for one it already had: the new question
   // goes unread.
   leaveBehind() {
-    const box = document.getElementById('message');
-    if (!box.hidden && !this.messageClosed) box.classList.add('leaving');
+    this.leaveClosedMessage();
     const mine = ++this.leavings;
     this.leftBehind = true;
     requestAnimationFrame(() => setTimeout(() => {
@@ -253,78 +252,6 @@ const ormelPage = {
     this.removeClosedMessage();
     this.leftBehind = false;
   },
-
-  closeMessage() {
-    const box = document.getElementById('message');
-    if (box.hidden || !this.messageClosed) return;
-    this.form.inert = false;
-    const closed = this.messageClosed;
-    this.messageClosed = null;
-    closed();
-    if (!this.running) this.removeClosedMessage();
-  },
-
-  // The closed box goes once the handler that showed it has returned and
-  // the focus has left it (leaveBehind()).
-  removeClosedMessage() {
-    const box = document.getElementById('message');
-    if (this.messageClosed || box.hidden) return;
-    box.hidden = true;
-    box.classList.remove('leaving');
-    document.getElementById('message-backdrop').hidden = true;
-  },
-
-  // The box stands in the middle of what the pupil sees, all of it within:
-  // on a phone zoomed in with the fingers, or with its keyboard up, that is
-  // only a part of the page. The styles centre it in the rectangle given.
-  placeMessage() {
-    const view = this.view;
-    const style = document.getElementById('message').style;
-    style.setProperty('--view-left', `${view.left}px`);
-    style.setProperty('--view-top', `${view.top}px`);
-    style.setProperty('--view-width', `${view.width}px`);
-    style.setProperty('--view-height', `${view.height}px`);
-  },
-
-  // The box's events are taken where it stands, since a box may be
-  // replaced by a new one (pageShowMessage(), page.js).
-  setUpMessageBox() {
-    const box = () => document.getElementById('message');
-    if (window.visualViewport) {
-      const follow = () => {
-        this.readView();
-        if (!box().hidden) this.placeMessage();
-      };
-      window.visualViewport.addEventListener('resize', follow);
-      window.visualViewport.addEventListener('scroll', follow);
-    }
-    const close = () => this.closeMessage();
-    const parent = box().parentElement;
-    const inBox = (event) => event.target instanceof Element && event.target.closest('#message');
-    parent.addEventListener('click', (event) => {
-      if (inBox(event) && event.target.closest('.ok, .close')) close();
-    });
-    // Enter anywhere in the box answers OK, as the default button does; Esc
-    // too, as its escape button. Tab stays on OK, the box's one tab stop. A
-    // key held down since before the box opened (Enter on « Valider ») only
-    // repeats: the box stays until the pupil has read it and presses again.
-    parent.addEventListener('keydown', (event) => {
-      if (!inBox(event)) return;
-      if (event.key === 'Enter' || event.key === 'Escape') {
-        event.preventDefault();
-        if (!event.repeat) close();
-      } else if (event.key === 'Tab') {
-        event.preventDefault();
-      }
-    });
-    // A press beside the box leaves the focus on OK.
-    const backdrop = document.getElementById('message-backdrop');
-    backdrop.addEventListener('mousedown', (event) => event.preventDefault());
-    parent.addEventListener('mousedown', (event) => {
-      if (inBox(event) && event.target.tagName !== 'BUTTON') event.preventDefault();
-    });
-  },
 };
 
-ormelPage.setUpMessageBox();
 ormelPage.setUpScaling();
