@@ -4,13 +4,13 @@
 // The page's side of the front end, what the functions the program calls
 // (page.js, messagebox.js) share: the window's area and its controls, the
 // window's scaling to the screen, and what the pupil does, reported to the
-// program (ormel_click, ormel_edited, ormel_field_key, ormel_tabbed,
-// ormel_settle). The message box adds its own part (messagebox.js). Where
-// the focus goes, Tab included, what a screen reader is told of a box, when
-// a box completes what was typed and with what, and what Enter and Esc do in
-// its field are the program's to decide. A control is known by its number,
-// the order in which it was added. Texts go into the page as text only,
-// never as HTML.
+// program (ormel_edited, ormel_field_key, ormel_tabbed, ormel_settle). The
+// message box, labels and buttons (a click, ormel_click) add their own part
+// in messagebox.js, label.js and button.js. Where the focus goes, Tab
+// included, what a screen reader is told of a box, when a box completes what
+// was typed and with what, and what Enter and Esc do in its field are the
+// program's to decide. A control is known by its number, the order in which
+// it was added. Texts go into the page as text only, never as HTML.
 const ormelPage = {
   form: null,
   controls: [],
@@ -61,31 +61,6 @@ const ormelPage = {
       if (control.kind === 'combobox') control.field.select();
     });
   },
-  // A wrapping label keeps to as many lines as its layout's height holds: a
-  // reader's wider spacing of lines, letters and words (a style sheet of
-  // their own, WCAG's text spacing) widens it to the right, within the
-  // window, rather than let its last line slip under the box below it.
-  keepLines(element, width, height) {
-    const lines = Math.max(1, Math.round(height / parseFloat(getComputedStyle(element).lineHeight)));
-    const linesNow = () => {
-      const range = document.createRange();
-      range.selectNodeContents(element);
-      return new Set([...range.getClientRects()].map((rect) => Math.round(rect.top))).size;
-    };
-    const fit = () => {
-      let wider = width;
-      element.style.width = `${wider}px`;
-      const room = this.form.clientWidth - element.offsetLeft;
-      while (linesNow() > lines && wider < room) {
-        wider = Math.min(wider + 8, room);
-        element.style.width = `${wider}px`;
-      }
-    };
-    // In the next frame: a change of size within the observer's own turn
-    // would be put off by the browser with an error.
-    new ResizeObserver(() => requestAnimationFrame(fit)).observe(element);
-  },
-
   // An element for a control that the page did not show at start.
   buildElement(kind, name, text) {
     const element = document.createElement(kind === 'button' ? 'button' : 'span');
@@ -196,61 +171,6 @@ const ormelPage = {
   // uses the key up, doing nothing with it.
   fieldKey(control, key) {
     return _ormel_field_key(control, key === 'Enter' ? 0 : 1) !== 0;
-  },
-
-  // A button's click, as the browser reports it: runs the program's handler
-  // at once; a click that comes while a handler is still running (its message
-  // box open) is not taken. Resolves once the handler has returned and the
-  // program has settled the focus.
-  click(control) {
-    if (this.running) return Promise.resolve();
-    // A click quicker than a frame after the last handler.
-    this.clearLeftBehind();
-    this.running = true;
-    const done = () => {
-      this.running = false;
-      this.leaveBehind();
-    };
-    let finished;
-    try {
-      _ormel_click(control.number);
-      // A handler that waits for the pupil (a message box) has saved its
-      // stack and returned for now (Asyncify); it goes on from there once the
-      // box is closed, and is done when Asyncify says so.
-      finished = Asyncify.currData ? Asyncify.whenDone() : Promise.resolve();
-    } catch (error) {
-      finished = Promise.reject(error);
-    }
-    return finished.then(done, (error) => {
-      done();
-      throw error;
-    });
-  },
-
-  // What the handler left on its way (a closed box, a control hidden with
-  // the focus in it) looks gone at once, and leaves the page once the
-  // browser has told a screen reader where the focus went, a frame later
-  // (or at the next click, if that comes sooner). Gone in the same frame,
-  // Firefox tells first that the control with the focus has gone, and Orca
-  // takes the control focused next for one it already had: the new question
-  // goes unread.
-  leaveBehind() {
-    this.leaveClosedMessage();
-    const mine = ++this.leavings;
-    this.leftBehind = true;
-    requestAnimationFrame(() => setTimeout(() => {
-      if (this.leavings === mine) this.clearLeftBehind();
-    }));
-  },
-
-  clearLeftBehind() {
-    for (const element of this.leaving) {
-      element.hidden = true;
-      element.classList.remove('leaving');
-    }
-    this.leaving.clear();
-    this.removeClosedMessage();
-    this.leftBehind = false;
   },
 };
 
