@@ -1,15 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The ORMEL authors
-#include "plain.h"
 #include "window.h"
 
 #include "platform/frontend.h"
 
 namespace plain {
-
-std::vector<platform::String> messages;
-platform::String messageTitle;
-std::function<void()> whileMessageOpen;
 
 namespace {
 
@@ -44,14 +39,6 @@ FrontEnd &frontEnd()
 {
     static plain::FrontEnd frontEnd;
     return frontEnd;
-}
-
-void showMessageBox(const String &title, const String &text)
-{
-    plain::messageTitle = title;
-    plain::messages.push_back(text);
-    if (plain::whileMessageOpen)
-        plain::whileMessageOpen();
 }
 
 } // namespace platform

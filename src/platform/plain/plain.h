@@ -9,9 +9,9 @@
 //
 // It is also the smallest complete front end: every call of the contract
 // (platform/frontend.h) and nothing else. A new front end starts from a copy
-// of frontend.cpp (its entry points) and window.cpp (its window and
-// controls); this file and plain.cpp are the tests' pupil, who reports to
-// the platform what a toolkit would.
+// of frontend.cpp (its entry points), window.cpp (its window and controls)
+// and messagebox.cpp (its message box); this file and plain.cpp are the
+// tests' pupil, who reports to the platform what a toolkit would.
 #pragma once
 
 #include "platform/controls.h"

@@ -2,10 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The ORMEL authors
 //
 // The functions of the page that the program calls, written in JavaScript in
-// page.js, which says what each does. A control is known by its number, the
-// order in which it was added to the page. A text crosses as UTF-8 with its
-// length in bytes, a zero byte in it included; a text from the page is in
-// memory that the caller frees (taken()).
+// page.js and messagebox.js (the message box), which say what each does. A
+// control is known by its number, the order in which it was added to the
+// page. A text crosses as UTF-8 with its length in bytes, a zero byte in it
+// included; a text from the page is in memory that the caller frees
+// (taken()).
 #pragma once
 
 #include "platform/strings.h"

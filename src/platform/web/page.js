@@ -3,9 +3,10 @@
 
 // The functions of the page that the program calls, as page.h declares them
 // for C++: an Emscripten library (--js-library), each function beside its C
-// prototype. What they share is ormelPage (window.js). A control is known by
-// its number, the order in which it was added; a text comes as UTF-8 with
-// its length in bytes, read whole (ormelPage.textAt()).
+// prototype; the message box's is in messagebox.js. What they share is
+// ormelPage (window.js). A control is known by its number, the order in
+// which it was added; a text comes as UTF-8 with its length in bytes, read
+// whole (ormelPage.textAt()).
 //
 // Each function is written `name: function (...)`: Emscripten takes the
 // library's functions by their source and names them _name in the program's
@@ -199,53 +200,6 @@ mergeInto(LibraryManager.library, {
   // it is doing now.
   pageSettleSoon: function () {
     queueMicrotask(() => _ormel_settle());
-  },
-
-  // void pageShowMessage(const char *title, size_t titleLength, const char *text, size_t textLength)
-  //
-  // The modal message box: one OK button, its default and its escape. The
-  // window behind it is inert, and a backdrop over the whole page takes the
-  // clicks beside the box, so that the focus stays on OK. Returns to the
-  // program as soon as the pupil has closed it; the program waits meanwhile,
-  // its stack saved (Asyncify: the build lists the function among Asyncify's
-  // imports), while the browser goes on. The program then puts the focus
-  // where it goes.
-  //
-  // The box is the page's own rather than a modal <dialog>, whose top layer
-  // costs the browser much of an answer. On closing, the program puts the
-  // focus back where it was, or on what the handler has shown since; the box
-  // stays in the page meanwhile (ormelPage.leaveBehind()).
-  pageShowMessage__deps: ['$Asyncify'],
-  pageShowMessage: function (titleBytes, titleLength, textBytes, textLength) {
-    const page = ormelPage;
-    const title = page.textAt(titleBytes, titleLength);
-    const text = page.textAt(textBytes, textLength);
-    return Asyncify.handleAsync(() => {
-      // In the middle of what the pupil sees, as last read (readView()); a box
-      // that replaces this one below keeps the place.
-      page.placeMessage();
-      let box = document.getElementById('message');
-      // A box that follows one just closed (the score after the last verdict)
-      // is a new one, as on the desktop: a screen reader that saw the focus
-      // come back to the same OK would not read it.
-      if (!box.hidden) {
-        const fresh = box.cloneNode(true);
-        fresh.classList.remove('leaving');
-        box.replaceWith(fresh);
-        box = fresh;
-      }
-      box.querySelector('.title').textContent = title;
-      box.querySelector('.text').textContent = text;
-      page.form.inert = true;
-      document.getElementById('message-backdrop').hidden = false;
-      box.hidden = false;
-      // The box stands in the middle of the screen: there is nothing to scroll,
-      // and the browser's scrolling into view would cost more than the rest of
-      // its opening.
-      box.querySelector('.ok').focus({ preventScroll: true });
-      ++page.messagesShown;
-      return new Promise((resolve) => { page.messageClosed = resolve; });
-    });
   },
 
   // char *pageProgramFile(size_t *length)

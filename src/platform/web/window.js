@@ -2,13 +2,15 @@
 // SPDX-FileCopyrightText: 2026 The ORMEL authors
 
 // The page's side of the front end, what the functions the program calls
-// (page.js) share: the window's area and its controls, the modal message
-// box, the window's scaling to the screen, and what the pupil does, reported
-// to the program (ormel_click, ormel_edited, ormel_field_key, ormel_tabbed,
-// ormel_settle). Where the focus goes, Tab included, what a screen reader is
-// told of a box, when a box completes what was typed and with what, and what
-// Enter and Esc do in its field are the program's to decide. A control is known by its number, the order in
-// which it was added. Texts go into the page as text only, never as HTML.
+// (page.js, messagebox.js) share: the window's area and its controls, the
+// window's scaling to the screen, and what the pupil does, reported to the
+// program (ormel_edited, ormel_field_key, ormel_tabbed, ormel_settle). The
+// message box, labels and buttons (a click, ormel_click) add their own part
+// in messagebox.js, label.js and button.js. Where the focus goes, Tab
+// included, what a screen reader is told of a box, when a box completes what
+// was typed and with what, and what Enter and Esc do in its field are the
+// program's to decide. A control is known by its number, the order in which
+// it was added. Texts go into the page as text only, never as HTML.
 const ormelPage = {
   form: null,
   controls: [],
@@ -23,8 +25,6 @@ const ormelPage = {
   get busy() {
     return this.running || this.leftBehind;
   },
-  messagesShown: 0,
-  messageClosed: null,
 
   // A text from the program: `length` bytes of UTF-8 at `address`, all of
   // them, a zero byte included. (Emscripten's UTF8ToString stops at the first
@@ -61,31 +61,6 @@ const ormelPage = {
       if (control.kind === 'combobox') control.field.select();
     });
   },
-  // A wrapping label keeps to as many lines as its layout's height holds: a
-  // reader's wider spacing of lines, letters and words (a style sheet of
-  // their own, WCAG's text spacing) widens it to the right, within the
-  // window, rather than let its last line slip under the box below it.
-  keepLines(element, width, height) {
-    const lines = Math.max(1, Math.round(height / parseFloat(getComputedStyle(element).lineHeight)));
-    const linesNow = () => {
-      const range = document.createRange();
-      range.selectNodeContents(element);
-      return new Set([...range.getClientRects()].map((rect) => Math.round(rect.top))).size;
-    };
-    const fit = () => {
-      let wider = width;
-      element.style.width = `${wider}px`;
-      const room = this.form.clientWidth - element.offsetLeft;
-      while (linesNow() > lines && wider < room) {
-        wider = Math.min(wider + 8, room);
-        element.style.width = `${wider}px`;
-      }
-    };
-    // In the next frame: a change of size within the observer's own turn
-    // would be put off by the browser with an error.
-    new ResizeObserver(() => requestAnimationFrame(fit)).observe(element);
-  },
-
   // An element for a control that the page did not show at start.
   buildElement(kind, name, text) {
     const element = document.createElement(kind === 'button' ? 'button' : 'span');
@@ -197,134 +172,6 @@ const ormelPage = {
   fieldKey(control, key) {
     return _ormel_field_key(control, key === 'Enter' ? 0 : 1) !== 0;
   },
-
-  // A button's click, as the browser reports it: runs the program's handler
-  // at once; a click that comes while a handler is still running (its message
-  // box open) is not taken. Resolves once the handler has returned and the
-  // program has settled the focus.
-  click(control) {
-    if (this.running) return Promise.resolve();
-    // A click quicker than a frame after the last handler.
-    this.clearLeftBehind();
-    this.running = true;
-    const done = () => {
-      this.running = false;
-      this.leaveBehind();
-    };
-    let finished;
-    try {
-      _ormel_click(control.number);
-      // A handler that waits for the pupil (a message box) has saved its
-      // stack and returned for now (Asyncify); it goes on from there once the
-      // box is closed, and is done when Asyncify says so.
-      finished = Asyncify.currData ? Asyncify.whenDone() : Promise.resolve();
-    } catch (error) {
-      finished = Promise.reject(error);
-    }
-    return finished.then(done, (error) => {
-      done();
-      throw error;
-    });
-  },
-
-  // What the handler left on its way (a closed box, a control hidden with
-  // the focus in it) looks gone at once, and leaves the page once the
-  // browser has told a screen reader where the focus went, a frame later
-  // (or at the next click, if that comes sooner). Gone in the same frame,
-  // Firefox tells first that the control with the focus has gone, and Orca
-  // takes the control focused next for one it already had: the new question
-  // goes unread.
-  leaveBehind() {
-    const box = document.getElementById('message');
-    if (!box.hidden && !this.messageClosed) box.classList.add('leaving');
-    const mine = ++this.leavings;
-    this.leftBehind = true;
-    requestAnimationFrame(() => setTimeout(() => {
-      if (this.leavings === mine) this.clearLeftBehind();
-    }));
-  },
-
-  clearLeftBehind() {
-    for (const element of this.leaving) {
-      element.hidden = true;
-      element.classList.remove('leaving');
-    }
-    this.leaving.clear();
-    this.removeClosedMessage();
-    this.leftBehind = false;
-  },
-
-  closeMessage() {
-    const box = document.getElementById('message');
-    if (box.hidden || !this.messageClosed) return;
-    this.form.inert = false;
-    const closed = this.messageClosed;
-    this.messageClosed = null;
-    closed();
-    if (!this.running) this.removeClosedMessage();
-  },
-
-  // The closed box goes once the handler that showed it has returned and
-  // the focus has left it (leaveBehind()).
-  removeClosedMessage() {
-    const box = document.getElementById('message');
-    if (this.messageClosed || box.hidden) return;
-    box.hidden = true;
-    box.classList.remove('leaving');
-    document.getElementById('message-backdrop').hidden = true;
-  },
-
-  // The box stands in the middle of what the pupil sees, all of it within:
-  // on a phone zoomed in with the fingers, or with its keyboard up, that is
-  // only a part of the page. The styles centre it in the rectangle given.
-  placeMessage() {
-    const view = this.view;
-    const style = document.getElementById('message').style;
-    style.setProperty('--view-left', `${view.left}px`);
-    style.setProperty('--view-top', `${view.top}px`);
-    style.setProperty('--view-width', `${view.width}px`);
-    style.setProperty('--view-height', `${view.height}px`);
-  },
-
-  // The box's events are taken where it stands, since a box may be
-  // replaced by a new one (pageShowMessage(), page.js).
-  setUpMessageBox() {
-    const box = () => document.getElementById('message');
-    if (window.visualViewport) {
-      const follow = () => {
-        this.readView();
-        if (!box().hidden) this.placeMessage();
-      };
-      window.visualViewport.addEventListener('resize', follow);
-      window.visualViewport.addEventListener('scroll', follow);
-    }
-    const close = () => this.closeMessage();
-    const parent = box().parentElement;
-    const inBox = (event) => event.target instanceof Element && event.target.closest('#message');
-    parent.addEventListener('click', (event) => {
-      if (inBox(event) && event.target.closest('.ok, .close')) close();
-    });
-    // Enter anywhere in the box answers OK, as the default button does; Esc
-    // too, as its escape button. Tab stays on OK, the box's one tab stop. A
-    // key held down since before the box opened (Enter on « Valider ») only
-    // repeats: the box stays until the pupil has read it and presses again.
-    parent.addEventListener('keydown', (event) => {
-      if (!inBox(event)) return;
-      if (event.key === 'Enter' || event.key === 'Escape') {
-        event.preventDefault();
-        if (!event.repeat) close();
-      } else if (event.key === 'Tab') {
-        event.preventDefault();
-      }
-    });
-    // A press beside the box leaves the focus on OK.
-    const backdrop = document.getElementById('message-backdrop');
-    backdrop.addEventListener('mousedown', (event) => event.preventDefault());
-    parent.addEventListener('mousedown', (event) => {
-      if (inBox(event) && event.target.tagName !== 'BUTTON') event.preventDefault();
-    });
-  },
 };
 
-ormelPage.setUpMessageBox();
 ormelPage.setUpScaling();

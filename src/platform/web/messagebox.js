@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The ORMEL authors
+
+// The page's modal message box: the function of the page that the program
+// calls to show it, as page.h declares it for C++ (a second Emscripten
+// library, beside page.js), and what the box keeps on ormelPage (window.js):
+// its place, its keys and clicks, its closing.
+//
+// Each function is written `name: function (...)`: Emscripten takes the
+// library's functions, and the box's part of ormelPage, by their source.
+mergeInto(LibraryManager.library, {
+  // The box's part of ormelPage, added to it as the program's script starts,
+  // its events taken from then on.
+  $ormelMessageBox: {
+    messagesShown: 0,
+    messageClosed: null,
+
+    closeMessage: function () {
+      const box = document.getElementById('message');
+      if (box.hidden || !this.messageClosed) return;
+      this.form.inert = false;
+      const closed = this.messageClosed;
+      this.messageClosed = null;
+      closed();
+      if (!this.running) this.removeClosedMessage();
+    },
+
+    // The box closed while a handler ran looks gone at once, and goes with
+    // what else the handler left on its way (ormelPage.leaveBehind()).
+    leaveClosedMessage: function () {
+      const box = document.getElementById('message');
+      if (!box.hidden && !this.messageClosed) box.classList.add('leaving');
+    },
+
+    // The closed box goes once the handler that showed it has returned and
+    // the focus has left it (leaveBehind()).
+    removeClosedMessage: function () {
+      const box = document.getElementById('message');
+      if (this.messageClosed || box.hidden) return;
+      box.hidden = true;
+      box.classList.remove('leaving');
+      document.getElementById('message-backdrop').hidden = true;
+    },
+
+    // The box stands in the middle of what the pupil sees, all of it within:
+    // on a phone zoomed in with the fingers, or with its keyboard up, that is
+    // only a part of the page. The styles centre it in the rectangle given.
+    placeMessage: function () {
+      const view = this.view;
+      const style = document.getElementById('message').style;
+      style.setProperty('--view-left', `${view.left}px`);
+      style.setProperty('--view-top', `${view.top}px`);
+      style.setProperty('--view-width', `${view.width}px`);
+      style.setProperty('--view-height', `${view.height}px`);
+    },
+
+    // The box's events are taken where it stands, since a box may be
+    // replaced by a new one (pageShowMessage()).
+    setUpMessageBox: function () {
+      const box = () => document.getElementById('message');
+      if (window.visualViewport) {
+        const follow = () => {
+          this.readView();
+          if (!box().hidden) this.placeMessage();
+        };
+        window.visualViewport.addEventListener('resize', follow);
+        window.visualViewport.addEventListener('scroll', follow);
+      }
+      const close = () => this.closeMessage();
+      const parent = box().parentElement;
+      const inBox = (event) => event.target instanceof Element && event.target.closest('#message');
+      parent.addEventListener('click', (event) => {
+        if (inBox(event) && event.target.closest('.ok, .close')) close();
+      });
+      // Enter anywhere in the box answers OK, as the default button does; Esc
+      // too, as its escape button. Tab stays on OK, the box's one tab stop. A
+      // key held down since before the box opened (Enter on « Valider ») only
+      // repeats: the box stays until the pupil has read it and presses again.
+      parent.addEventListener('keydown', (event) => {
+        if (!inBox(event)) return;
+        if (event.key === 'Enter' || event.key === 'Escape') {
+          event.preventDefault();
+          if (!event.repeat) close();
+        } else if (event.key === 'Tab') {
+          event.preventDefault();
+        }
+      });
+      // A press beside the box leaves the focus on OK.
+      const backdrop = document.getElementById('message-backdrop');
+      backdrop.addEventListener('mousedown', (event) => event.preventDefault());
+      parent.addEventListener('mousedown', (event) => {
+        if (inBox(event) && event.target.tagName !== 'BUTTON') event.preventDefault();
+      });
+    },
+  },
+  $ormelMessageBox__postset: 'Object.assign(ormelPage, ormelMessageBox); ormelPage.setUpMessageBox();',
+
+  // void pageShowMessage(const char *title, size_t titleLength, const char *text, size_t textLength)
+  //
+  // The modal message box: one OK button, its default and its escape. The
+  // window behind it is inert, and a backdrop over the whole page takes the
+  // clicks beside the box, so that the focus stays on OK. Returns to the
+  // program as soon as the pupil has closed it; the program waits meanwhile,
+  // its stack saved (Asyncify: the build lists the function among Asyncify's
+  // imports), while the browser goes on. The program then puts the focus
+  // where it goes.
+  //
+  // The box is the page's own rather than a modal <dialog>, whose top layer
+  // costs the browser much of an answer. On closing, the program puts the
+  // focus back where it was, or on what the handler has shown since; the box
+  // stays in the page meanwhile (ormelPage.leaveBehind()).
+  pageShowMessage__deps: ['$Asyncify', '$ormelMessageBox'],
+  pageShowMessage: function (titleBytes, titleLength, textBytes, textLength) {
+    const page = ormelPage;
+    const title = page.textAt(titleBytes, titleLength);
+    const text = page.textAt(textBytes, textLength);
+    return Asyncify.handleAsync(() => {
+      // In the middle of what the pupil sees, as last read (readView()); a box
+      // that replaces this one below keeps the place.
+      page.placeMessage();
+      let box = document.getElementById('message');
+      // A box that follows one just closed (the score after the last verdict)
+      // is a new one, as on the desktop: a screen reader that saw the focus
+      // come back to the same OK would not read it.
+      if (!box.hidden) {
+        const fresh = box.cloneNode(true);
+        fresh.classList.remove('leaving');
+        box.replaceWith(fresh);
+        box = fresh;
+      }
+      box.querySelector('.title').textContent = title;
+      box.querySelector('.text').textContent = text;
+      page.form.inert = true;
+      document.getElementById('message-backdrop').hidden = false;
+      box.hidden = false;
+      // The box stands in the middle of the screen: there is nothing to scroll,
+      // and the browser's scrolling into view would cost more than the rest of
+      // its opening.
+      box.querySelector('.ok').focus({ preventScroll: true });
+      ++page.messagesShown;
+      return new Promise((resolve) => { page.messageClosed = resolve; });
+    });
+  },
+});
