@@ -115,6 +115,10 @@ def check(sway, program, layout, policy, key):
         if not expect(wait(lambda: sway.windows().get("ormel", False), "no box with the keyboard"),
                       "the box opens with the keyboard"):
             return failures
+        # On a loaded machine sway may frame the box's first frame with a
+        # title bar of its own, 25 px above it, until Qt's own decoration is
+        # agreed on a moment later: where the box stays is what counts.
+        wait(lambda: centred(sway)[0], "the box is not in the middle")
         ok, (r, area) = centred(sway)
         expect(ok, f"the box stands in the middle: {r} in {area}")
 
