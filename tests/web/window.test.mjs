@@ -3,7 +3,7 @@
 //
 // The window as the pupil finds it when the page opens.
 import assert from 'node:assert/strict';
-import { test } from './bound.mjs';
+import { stateBound, test } from './bound.mjs';
 import { watchConsole } from './browser.mjs';
 import { holdProgram, messageOpen, newPage, openQuiz, programStarted, settled, useBrowser, windowState } from './page.mjs';
 import { controlLayout, expressions, layout, messages } from './quiz.mjs';
@@ -169,6 +169,9 @@ test('the window shows before the program has started, and a click then shows at
   const release = await holdProgram(page);
   await page.goto(context.server.url, { waitUntil: 'domcontentloaded' });
   await page.waitForSelector('#Nouveau');
+  // The browser gives the autofocus at its next rendering of the page, which
+  // may come after the element is there.
+  await page.waitForFunction(() => document.activeElement?.id === 'Nouveau', { timeout: stateBound });
   const before = await page.evaluate(() => ({
     busy: document.getElementById('form').getAttribute('aria-busy'),
     focus: document.activeElement.id,
