@@ -10,6 +10,7 @@
 #pragma once
 
 #include "quiz/jeu.h"
+#include "set_question.h"
 #include "test_data.h"
 
 #include <QMap>
@@ -104,15 +105,6 @@ inline const Question &question(int kind, int n)
         std::exit(EXIT_FAILURE);
     }
     return *found;
-}
-
-// Sets the question as a draw of (kind, n) would, without drawing.
-inline void setQuestion(int kind, int n)
-{
-    sorte = static_cast<std::int16_t>(kind);
-    valeur = static_cast<std::int16_t>(n);
-    valeurDouble = static_cast<std::int16_t>(2 * n);
-    valeurCarre = static_cast<std::int16_t>(n * n);
 }
 
 inline QString message(const char *name)

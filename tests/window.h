@@ -55,7 +55,7 @@ inline void closeMainWindow()
 inline void putQuestion(int kind, int n)
 {
     effacer();
-    rules::setQuestion(kind, n);
+    setQuestion(kind, n);
     afficher();
     QCoreApplication::processEvents();
 }

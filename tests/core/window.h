@@ -5,11 +5,10 @@
 // linked with, and the quiz's question put on it.
 #pragma once
 
+#include "../set_question.h"
 #include "pupil.h"
 
 #include "quiz/jeu.h"
-
-#include <cstdint>
 
 namespace quiz {
 
@@ -52,10 +51,7 @@ inline platform::TComboBox *shownBox()
 inline void putQuestion(int kind, int n)
 {
     effacer();
-    sorte = static_cast<std::int16_t>(kind);
-    valeur = static_cast<std::int16_t>(n);
-    valeurDouble = static_cast<std::int16_t>(2 * n);
-    valeurCarre = static_cast<std::int16_t>(n * n);
+    setQuestion(kind, n);
     afficher();
     pupil::settle();
 }

@@ -4,6 +4,8 @@
 // What the page's tests reach from a script, as the desktop tests reach the
 // quiz from C++. Linked only into the test build of the site (site-test/):
 // the site that pupils get exports none of it.
+#include "../set_question.h"
+
 #include "platform/random.h"
 #include "quiz/jeu.h"
 
@@ -19,9 +21,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ormel_set_random_seed(double seed)
 extern "C" EMSCRIPTEN_KEEPALIVE void ormel_put_question(int kind, int n)
 {
     effacer();
-    sorte = static_cast<std::int16_t>(kind);
-    valeur = static_cast<std::int16_t>(n);
-    valeurDouble = static_cast<std::int16_t>(2 * n);
-    valeurCarre = static_cast<std::int16_t>(n * n);
+    setQuestion(kind, n);
     afficher();
 }
