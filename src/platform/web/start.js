@@ -141,8 +141,9 @@ if (typeof WebAssembly !== 'object') ormelFailed('wasm');
 // server whether there is a new version (the browser's own checks come when
 // it sees fit), so that a page left open for days learns of it too. A new
 // version, once the service worker has it, takes over at the next new start:
-// the page reloads and clicks the same button in it, named in the address.
-// The new start is the button with autofocus, which the build gives the
+// the page reloads, « #nouvelle » in its address, and the new version clicks
+// its own new start as soon as it takes clicks; any other address keeps its
+// meaning. The new start is the button with autofocus, which the build gives the
 // window's first shown tab stop (build/prerender.cpp): the one the pupil
 // begins with, shown again once the work is over, where a reload loses
 // nothing.
@@ -161,15 +162,18 @@ if ('serviceWorker' in navigator) {
     if (ormelWaiting || !event.target.hasAttribute('autofocus')) return;
     if (ormelUpdated) {
       event.stopImmediatePropagation();
-      history.replaceState(null, '', '#' + event.target.id);
+      history.replaceState(null, '', '#nouvelle');
       location.reload();
       return;
     }
     ormelLookForUpdate();
   }, true);
-  if (location.hash.length > 1) {
-    ormelWaiting.clicks.push(location.hash.substring(1));
+  if (location.hash === '#nouvelle') {
     history.replaceState(null, '', location.pathname + location.search);
+    document.addEventListener('DOMContentLoaded', function () {
+      var start = document.querySelector('#form [autofocus]');
+      if (start && ormelWaiting) ormelWaiting.clicks.unshift(start.id);
+    });
   }
   window.addEventListener('load', function () {
     // A server that refuses it leaves the page online only.
