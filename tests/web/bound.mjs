@@ -14,10 +14,10 @@ const bound = Number(process.env.ORMEL_TEST_BOUND || 180) * 1000;
 const eachTest = 90 * 1000;
 
 // How long a test waits for a state it needs before it fails with the wait's
-// own message (what did not come): a page that starts, a box that opens. On
-// a machine loaded many times over, a page's start has taken over 20 s; the
-// wait ends as soon as the state is there, and stays well under the test's
-// own bound.
+// own message (what did not come): a page that starts, a box that opens.
+// One bound for all of them, with room for a machine loaded many times over;
+// the wait ends as soon as the state is there, and stays well under the
+// test's own bound.
 export const stateBound = 60 * 1000;
 
 export function test(name, options, fn) {
