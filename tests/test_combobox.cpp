@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The ORMEL authors
 //
 // The choice box: a list in the order given, nothing chosen at start,
-// completion that keeps the pupil's letters, and Enter that changes nothing.
+// completion that keeps the pupil's letters, Enter that changes nothing, and
+// every entry whole in the field (ctest runs that again at 150 % and 200 %).
 #include "pupil.h"
 #include "quiz_rules.h"
 #include "test_data.h"
@@ -26,11 +27,20 @@ private slots:
     void enterChangesNeitherListNorText_data();
     void enterChangesNeitherListNorText();
     void emptyingClearsTheChoice();
+    void everyEntryShowsWhole_data();
+    void everyEntryShowsWhole();
 
 private:
     // Shows the box of a group, emptied, as a question of that group does.
     void fill(int group);
     QLineEdit *field() const { return m_box->lineEdit(); }
+    // Where the field draws its caret, as it tells an input method; it
+    // scrolls its text as it paints it.
+    int caretX() const
+    {
+        field()->repaint();
+        return field()->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    }
 
     platform::qt::ComboBox *m_box = nullptr;
 };
@@ -142,6 +152,42 @@ void TestComboBox::emptyingClearsTheChoice()
     // Typing afterwards starts afresh.
     pupil::type(field(), QStringLiteral("est la m"));
     QCOMPARE(m_box->currentText(), rules::expression(2));
+}
+
+void TestComboBox::everyEntryShowsWhole_data()
+{
+    QTest::addColumn<int>("kind");
+    for (int kind = 1; kind <= 12; ++kind)
+        QTest::newRow(rules::expression(kind).toUtf8().constData()) << kind;
+}
+
+// Picked from the list, the entry shows from its first letter to its last,
+// with the focus in the field and once it has left: a field narrower than
+// its text would scroll it, and the caret after the last letter would stand
+// nearer the first than the text is long.
+void TestComboBox::everyEntryShowsWhole()
+{
+    QFETCH(int, kind);
+    const QString entry = rules::expression(kind);
+    fill(rules::groupOf(kind));
+    // The screen's scale that ctest asks for is the one the field is drawn at.
+    QCOMPARE(field()->devicePixelRatioF(), qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble());
+    QVERIFY(pupil::pick(m_box, entry));
+    QTRY_VERIFY(field()->hasFocus());
+    QCOMPARE(field()->cursorPosition(), entry.size());
+    const int end = caretX();
+    QVERIFY2(end < field()->width(), qPrintable(QStringLiteral("end at %1 of %2").arg(end).arg(field()->width())));
+
+    QTest::keyClick(field(), Qt::Key_Tab);
+    QTRY_VERIFY(qt(Form1->valid)->hasFocus());
+    QCOMPARE(caretX(), end);
+
+    field()->home(false);
+    const int start = caretX();
+    const int length = field()->fontMetrics().horizontalAdvance(entry);
+    QVERIFY2(start >= 0 && std::abs(end - start - length) <= 1,
+             qPrintable(QStringLiteral("from %1 to %2 in a field %3 wide, for a text %4 long")
+                            .arg(start).arg(end).arg(field()->width()).arg(length)));
 }
 
 QTEST_MAIN(TestComboBox)

@@ -9,20 +9,11 @@
 # registry, which is what this test sets.
 #
 # Usage: dense_screen.py ORMEL_EXE PROBE_EXE, on an X server, with WINEPREFIX set.
-import subprocess
 import sys
 
 import quiz
-from desktop import Keyboard, Probe, environment_ok, wine, wine_output
+from desktop import Keyboard, Probe, environment_ok, set_density, wine
 from checks import check, outcome
-
-
-def set_density(dpi):
-    wine_output("wine", "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
-                "/d", str(dpi), "/f")
-    # A new Wine session reads it.
-    subprocess.run(["wineserver", "-k"], check=False)
-    subprocess.run(["wineserver", "-w"], check=False)
 
 
 def scaled(pixels):

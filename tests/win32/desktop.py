@@ -37,6 +37,16 @@ def wine_output(*command, check=True):
     return text if result.returncode == 0 else None
 
 
+def set_density(dpi):
+    """The pixels per inch of Wine's screen, which Wine gives every program:
+    Wine has no screens of their own density."""
+    wine_output("wine", "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
+                "/d", str(dpi), "/f")
+    # A new Wine session reads it.
+    subprocess.run(["wineserver", "-k"], check=False)
+    subprocess.run(["wineserver", "-w"], check=False)
+
+
 class Probe:
     def __init__(self, path):
         self.process = wine(path, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True,

@@ -28,6 +28,10 @@
 //              title, handle, and each shown control's class, id, place,
 //              text, whether it takes clicks and whether a label's text
 //              fits in it
+//   field PIXELS ITALIC BOLD FAMILY  tells what the shown choice box's
+//              field shows of its text, measured in that font: where its
+//              first and last characters stand, against the rectangle the
+//              field draws its text in
 // A wait that lasts a minute means a hung program: the answer is then
 // {"error": ...}.
 #include <windows.h>
@@ -342,6 +346,61 @@ std::string describeShownWindows()
     return answer + "]}";
 }
 
+// The width of a text in a font.
+int textWidth(HFONT font, const std::wstring &text)
+{
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HGDIOBJ before = SelectObject(dc, font);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), int(text.size()), &size);
+    SelectObject(dc, before);
+    DeleteDC(dc);
+    return size.cx;
+}
+
+// What the shown choice box's field shows of its text, measured in the font
+// that the field should draw it with (that of another program cannot be
+// read): where its first character starts and its last one starts and ends,
+// and the caret when the field has the focus. A field narrower than its text
+// scrolls it: its first characters then stand left of the rectangle it draws
+// in, or its last ones right of it.
+std::string describeField(HWND main, const std::string &font)
+{
+    HWND box = nullptr;
+    for (HWND child = GetWindow(main, GW_CHILD); child && !box; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (_wcsicmp(classOf(child).c_str(), L"ComboBox") == 0 && IsWindowVisible(child))
+            box = child;
+    }
+    const HWND field = box ? FindWindowExW(box, nullptr, L"Edit", nullptr) : nullptr;
+    if (!field)
+        return R"({"error":"no choice box with a field shown"})";
+    // "PIXELS ITALIC BOLD FAMILY": the characters' height, 0 or 1 twice, the name.
+    int pixels = 0;
+    int italic = 0;
+    int bold = 0;
+    int familyAt = 0;
+    std::sscanf(font.c_str(), "%d %d %d %n", &pixels, &italic, &bold, &familyAt);
+    const std::wstring family(font.begin() + familyAt, font.end());
+    const HFONT drawing = CreateFontW(-pixels, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, DWORD(italic), FALSE, FALSE,
+                                      DEFAULT_CHARSET, OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
+                                      DEFAULT_PITCH | FF_ROMAN, family.c_str());
+    const std::wstring text = textOf(field);
+    RECT drawn{};
+    ask(field, EM_GETRECT, 0, LPARAM(&drawn));
+    const auto x = [&](std::size_t index) { return int(short(LOWORD(ask(field, EM_POSFROMCHAR, index, 0)))); };
+    const int first = text.empty() ? drawn.left : x(0);
+    const int width = textWidth(drawing, text);
+    const int lastStart = text.empty() ? drawn.left : x(text.size() - 1);
+    const int lastWidth = width - textWidth(drawing, text.substr(0, text.empty() ? 0 : text.size() - 1));
+    DeleteObject(drawing);
+    const GUITHREADINFO info = threadInfo(main);
+    const bool focused = info.hwndFocus == field;
+    return "{\"text\":" + json(text) + ",\"drawn\":" + json(drawn) + ",\"first\":" + std::to_string(first)
+        + ",\"width\":" + std::to_string(width) + ",\"last\":" + std::to_string(lastStart + lastWidth)
+        + ",\"box\":" + json(screenRect(box)) + ",\"focused\":" + (focused ? "true" : "false")
+        + ",\"caret\":" + (focused && info.hwndCaret == field ? std::to_string(info.rcCaret.left) : "null") + "}";
+}
+
 // Characters of many scripts, spaces and control characters, then more of
 // the same until there are `count` of them.
 bool fillClipboard(std::size_t count)
@@ -438,6 +497,11 @@ std::string answer(const std::string &command)
     }
     if (command == "windows")
         return describeShownWindows();
+    if (command.rfind("field ", 0) == 0) {
+        if (!haveWindow())
+            return R"({"error":"ORMEL's window never showed"})";
+        return describeField(main, command.substr(6));
+    }
     if (command.rfind("clipboard ", 0) == 0) {
         const std::size_t count = std::stoul(command.substr(10));
         return fillClipboard(count) ? R"({"clipboard":true})" : R"({"error":"the clipboard refused the text"})";

@@ -8,6 +8,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace platform::win32 {
@@ -33,6 +34,52 @@ void ComboBoxView::place()
     SetWindowPos(m_control, nullptr, m_window.x(m_layout.left), m_window.y(m_layout.top),
                  m_window.scaled(m_layout.width), m_window.scaled(m_layout.height * 8), SWP_NOZORDER | SWP_NOACTIVATE);
     fitClosedHeight();
+    fitWidth();
+}
+
+// The box is as wide as the layout says, or wider when its longest entry
+// would not show whole in its field: a field scrolls a text longer than
+// itself, and the pupil would read « a racine carrée de ». The entries are
+// measured in the box's font at the window's density, as the field draws
+// them; the field's room is the box's width less its borders, margins and
+// arrow.
+void ComboBoxView::fitWidth()
+{
+    if (!m_field)
+        return;
+    RECT box{};
+    GetWindowRect(m_control, &box);
+    RECT drawn{};
+    SendMessageW(m_field, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&drawn));
+    const int around = (box.right - box.left) - (drawn.right - drawn.left);
+    const int width = std::max(m_window.scaled(m_layout.width), around + longestEntryWidth());
+    if (width != box.right - box.left)
+        SetWindowPos(m_control, nullptr, 0, 0, width, m_window.scaled(m_layout.height * 8),
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// With the caret after the last letter, and the part of a leaning letter
+// that stands out past its advance.
+int ComboBoxView::longestEntryWidth() const
+{
+    const HDC dc = GetDC(m_field);
+    const HGDIOBJ before = SelectObject(dc, font());
+    UINT caret = 1;
+    SystemParametersInfoW(SPI_GETCARETWIDTH, 0, &caret, 0);
+    int longest = 0;
+    const LRESULT count = SendMessageW(m_control, CB_GETCOUNT, 0, 0);
+    for (LRESULT index = 0; index < count; ++index) {
+        const std::wstring entry = item(index);
+        SIZE size{};
+        GetTextExtentPoint32W(dc, entry.c_str(), int(entry.size()), &size);
+        ABC last{};
+        const int leaning = !entry.empty() && GetCharABCWidthsW(dc, entry.back(), entry.back(), &last)
+            ? std::max(0, -last.abcC) : 0;
+        longest = std::max(longest, int(size.cx) + leaning + int(caret));
+    }
+    SelectObject(dc, before);
+    ReleaseDC(m_field, dc);
+    return longest;
 }
 
 // The field's height sets the closed box's, borders aside; a system may keep
@@ -70,6 +117,7 @@ void ComboBoxView::setText(const String &text)
 void ComboBoxView::appendItem(const String &item)
 {
     SendMessageW(m_control, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(toUtf16(item).c_str()));
+    fitWidth();
 }
 
 void ComboBoxView::setDescription(const String &description)
@@ -122,13 +170,19 @@ void ComboBoxView::edited()
 void ComboBoxView::chosen()
 {
     const LRESULT index = SendMessageW(m_control, CB_GETCURSEL, 0, 0);
-    const LRESULT length = index == CB_ERR ? CB_ERR : SendMessageW(m_control, CB_GETLBTEXTLEN, index, 0);
+    if (index != CB_ERR && SendMessageW(m_control, CB_GETLBTEXTLEN, index, 0) != CB_ERR)
+        m_events.edited(toUtf8(item(index)), false);
+}
+
+std::wstring ComboBoxView::item(LRESULT index) const
+{
+    const LRESULT length = SendMessageW(m_control, CB_GETLBTEXTLEN, index, 0);
     if (length == CB_ERR)
-        return;
+        return {};
     std::wstring item(static_cast<std::size_t>(length) + 1, L'\0');
     SendMessageW(m_control, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(item.data()));
     item.resize(static_cast<std::size_t>(length));
-    m_events.edited(toUtf8(item), false);
+    return item;
 }
 
 } // namespace platform::win32

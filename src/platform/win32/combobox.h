@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The ORMEL authors
 //
-// A choice box on Win32: a drop-down COMBOBOX with an edit field. It reports
+// A choice box on Win32: a drop-down COMBOBOX with an edit field, wide
+// enough for its longest entry. It reports
 // to the platform each change the pupil makes to its field, an entry chosen
 // from its list, and Enter and Esc in its closed field; it adds, after the
 // pupil's own letters, the end that the platform offers (see
@@ -9,6 +10,8 @@
 #pragma once
 
 #include "control.h"
+
+#include <string>
 
 namespace platform::win32 {
 
@@ -30,6 +33,9 @@ public:
 private:
     void fitClosedHeight();
     int closedHeight() const;
+    void fitWidth();
+    int longestEntryWidth() const;
+    std::wstring item(LRESULT index) const;
     bool listOpen() const;
     void edited();
     void chosen();
