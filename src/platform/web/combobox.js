@@ -93,7 +93,14 @@ class ComboBox {
     // press of the mouse once it is over.
     this.pointer = 'mouse';
     this.element.addEventListener('pointerdown', (event) => { this.pointer = event.pointerType; });
-    this.element.addEventListener('mousedown', (event) => this.pressed(event));
+    // The arrow takes its own presses: Chromium moves a finger's tap to the
+    // nearest element that takes presses of its own, and the box around the
+    // arrow does not count as one beside the field; the tap would land in the
+    // text.
+    this.arrow.addEventListener('mousedown', (event) => this.pressed(event));
+    this.element.addEventListener('mousedown', (event) => {
+      if (event.target !== this.arrow) this.pressed(event);
+    });
     this.list.addEventListener('click', (event) => {
       const option = event.target.closest('[role="option"]');
       if (option) this.take(Number(option.dataset.index));
