@@ -210,8 +210,9 @@ function waitingUnderAnyPolicy(browser) {
   });
 }
 
-// A fresh headless browser with its own empty profile, kept off the network.
-export async function launch() {
+// A fresh headless browser with its own empty profile, kept off the network;
+// Firefox with the preferences given besides.
+export async function launch({ firefoxPreferences = {} } = {}) {
   const profile = mkdtempSync(join(tmpdir(), `ormel-${engine}-`));
   const browser = engine === 'firefox'
     ? await puppeteer.launch({
@@ -219,7 +220,7 @@ export async function launch() {
       executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
       headless: true,
       userDataDir: profile,
-      extraPrefsFirefox: quietFirefox,
+      extraPrefsFirefox: { ...quietFirefox, ...firefoxPreferences },
     })
     : await puppeteer.launch({
       executablePath: process.env.CHROMIUM || '/usr/bin/chromium',

@@ -22,16 +22,17 @@ export const programStarted = () => document.getElementById('form')?.hasAttribut
 export const site = () => resolve(process.env.ORMEL_SITE || new URL('../../build-web/site-test', import.meta.url).pathname);
 
 // The browser the tests drive. WebKit, which puppeteer does not reach, comes
-// through WebKitWebDriver with a page of the same shape.
-export const launchBrowser = () => (process.env.ORMEL_BROWSER === 'webkit' ? launchWebKit() : launch());
+// through WebKitWebDriver with a page of the same shape. options: launch()'s.
+export const launchBrowser = (options) => (process.env.ORMEL_BROWSER === 'webkit' ? launchWebKit() : launch(options));
 
 // One browser and one server for the tests of a file, a fresh page for each
-// test. Each test ends with no error in the page's console.
-export function useBrowser() {
+// test, the browser launched with options. Each test ends with no error in
+// the page's console.
+export function useBrowser(options) {
   const context = {};
   before(async () => {
     context.server = await serve(site());
-    context.browser = await launchBrowser();
+    context.browser = await launchBrowser(options);
   });
   after(async () => {
     try {

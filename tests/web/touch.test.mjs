@@ -177,6 +177,89 @@ for (const screen of screens) {
   });
 }
 
+// A finger's tap as Chromium takes it from a touch screen: a touch of the
+// given radius at a point, which Chromium may move to the nearest element
+// that takes presses. Returns once the tap's click has come, wherever it
+// went.
+async function fingerTap(page, session, [x, y], radius) {
+  const clicks = await page.evaluate(() => {
+    if (window.ormelTestClicks === undefined) {
+      window.ormelTestClicks = 0;
+      document.addEventListener('click', () => { ++window.ormelTestClicks; }, true);
+    }
+    return window.ormelTestClicks;
+  });
+  await session.send('Input.dispatchTouchEvent', { type: 'touchStart',
+    touchPoints: [{ x, y, radiusX: radius, radiusY: radius, force: 1, id: 0 }] });
+  await session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await page.waitForFunction((before) => window.ormelTestClicks > before, { timeout: stateBound }, clicks);
+}
+
+// Where a pupil taps a box's arrow: the middle of the triangle drawn, and
+// the middle of what takes the arrow's presses; and the arrow's size on the
+// screen.
+async function arrowPlaces(page, box) {
+  return page.$eval(`#${box} .arrow`, (arrow) => {
+    const rect = arrow.getBoundingClientRect();
+    const scale = rect.width / arrow.offsetWidth;
+    const drawn = getComputedStyle(arrow, '::after');
+    const width = parseFloat(drawn.borderLeftWidth) + parseFloat(drawn.borderRightWidth);
+    const height = parseFloat(drawn.borderTopWidth) + parseFloat(drawn.borderBottomWidth);
+    return {
+      size: [rect.width, rect.height],
+      points: [[rect.left + (parseFloat(drawn.left) + width / 2) * scale, rect.top + (parseFloat(drawn.top) + height / 2) * scale],
+        [rect.left + rect.width / 2, rect.top + rect.height / 2]],
+    };
+  });
+}
+
+// The list and the keyboard as the last tap left them.
+const boxAfterTap = (page, box) => page.$eval(`#${box}-field`, (field) => ({
+  open: !document.getElementById(`${field.id.replace(/-field$/, '')}-list`).hidden,
+  inputMode: field.inputMode,
+}));
+
+const turned = [
+  { name: 'a phone on its side, its bar hidden', width: 667, height: 375 },
+  { name: 'a tablet upright', width: 768, height: 1024 },
+];
+for (const screen of [...screens, ...turned]) {
+  test(`on ${screen.name}, taps in a row on a box's arrow open and close its list without the keyboard; a second tap into the text asks for it`,
+    fingers, async () => {
+    const { page, done } = await openQuiz(context, { ...screen, touch: true });
+    const session = await page.createCDPSession();
+    await seed(page, 1);
+    await clickAndRead(page, 'Nouveau', 'tap');
+    // A fingertip, a finger, a thumb.
+    for (const radius of [0.5, 5, 12]) {
+      for (const [kind, box] of [[1, 'rep1'], [9, 'rep3']]) {
+        await putQuestion(page, kind, 3);
+        const arrow = await arrowPlaces(page, box);
+        // Each edge stands at a 64th of the window's pixel nearest.
+        assert.ok(arrow.size.every((side) => side >= target - 2 / 64), `${box}: the arrow takes ${arrow.size} pixels`);
+        for (const point of arrow.points) {
+          for (let tap = 1; tap <= 4; ++tap) {
+            await fingerTap(page, session, point, radius);
+            assert.deepEqual(await boxAfterTap(page, box), { open: tap % 2 === 1, inputMode: 'none' },
+              `${box}, radius ${radius}, tap ${tap} at ${point}`);
+          }
+        }
+        // A tap into the text opens the list; the next, the list open, is
+        // one to type.
+        const text = await page.$eval(`#${box}-field`, (field) => {
+          const rect = field.getBoundingClientRect();
+          return [rect.left + rect.width / 3, rect.top + rect.height / 2];
+        });
+        await fingerTap(page, session, text, radius);
+        assert.deepEqual(await boxAfterTap(page, box), { open: true, inputMode: 'none' }, `${box}, radius ${radius}: first tap into the text`);
+        await fingerTap(page, session, text, radius);
+        assert.deepEqual(await boxAfterTap(page, box), { open: false, inputMode: 'text' }, `${box}, radius ${radius}: second tap into the text`);
+      }
+    }
+    await done();
+  });
+}
+
 test('turning the phone fits the window to the screen again', async () => {
   const { page, done } = await openQuiz(context, { ...screens[0], touch: true });
   for (const screen of [screens[2], screens[0]]) {

@@ -8,9 +8,9 @@
 // It behaves like the desktop's box:
 // - the entries keep the order in which they were added; none is chosen at
 //   first;
-// - each change of the field is reported to the program, which proposes the
-//   end to add after the typed letters (ormel_edited), selected after the
-//   caret;
+// - each change of the field is reported to the program (a letter that an
+//   input method composes, once composed), which proposes the end to add
+//   after the typed letters (ormel_edited), selected after the caret;
 // - Enter and Esc in the field, its list closed, are the program's (they
 //   change nothing); F4 and Alt+Down open the list, the
 //   arrows move in it, Enter takes the entry, Esc, F4 or Alt+Up close it and
@@ -82,8 +82,23 @@ class ComboBox {
     // else; the highlighted entry while the list is open.
     this.chosen = -1;
     this.active = -1;
+    // The field's text as the last composition's end left it.
+    this.composed = null;
 
-    this.field.addEventListener('input', (event) => this.edited(event));
+    // A letter that an input method composes (a dead key and its letter, a
+    // phone's keyboard composing a whole word) is typed once the composition
+    // ends: the program hears of the field then, as of a letter typed
+    // directly, and completion never changes the text under the input
+    // method while it composes. Safari sends the end's input after the end:
+    // it brings nothing new.
+    this.field.addEventListener('input', (event) => {
+      if (!event.isComposing && this.field.value !== this.composed) this.edited();
+      this.composed = null;
+    });
+    this.field.addEventListener('compositionend', () => {
+      this.edited();
+      this.composed = this.field.value;
+    });
     this.field.addEventListener('keydown', (event) => this.keyDown(event));
     this.field.addEventListener('blur', () => {
       this.close();
@@ -93,7 +108,14 @@ class ComboBox {
     // press of the mouse once it is over.
     this.pointer = 'mouse';
     this.element.addEventListener('pointerdown', (event) => { this.pointer = event.pointerType; });
-    this.element.addEventListener('mousedown', (event) => this.pressed(event));
+    // The arrow takes its own presses: Chromium moves a finger's tap to the
+    // nearest element that takes presses of its own, and the box around the
+    // arrow does not count as one beside the field; the tap would land in the
+    // text.
+    this.arrow.addEventListener('mousedown', (event) => this.pressed(event));
+    this.element.addEventListener('mousedown', (event) => {
+      if (event.target !== this.arrow) this.pressed(event);
+    });
     this.list.addEventListener('click', (event) => {
       const option = event.target.closest('[role="option"]');
       if (option) this.take(Number(option.dataset.index));
@@ -150,15 +172,14 @@ class ComboBox {
     this.list.append(option);
   }
 
-  edited(event) {
+  edited() {
     this.chosen = -1;
     const offered = this.offered;
     this.offered = '';
     const value = this.field.value;
-    // An input method composing a letter has not typed it yet; a field that
-    // holds more than the program takes is never completed.
+    // A field that holds more than the program takes is never completed.
     const typedAtEnd = this.field.selectionStart === value.length && this.field.selectionEnd === value.length
-      && !event.isComposing && value.length <= ComboBox.maxLength;
+      && value.length <= ComboBox.maxLength;
     const end = this.program.edited(value, typedAtEnd);
     if (!end) return;
     // Only the proposed end is added, after the pupil's letters, and
