@@ -15,6 +15,11 @@
 //   message box is open, plus its closing until the next question is shown;
 // - the time the page takes to handle a letter typed in a box, the
 //   completion it puts after the letter included.
+// - the same for a "bound" page: the floor with the page's own extra bytes
+//   (its scripts and code, asked for where and as the page asks for them),
+//   which runs none of them; started once the code is all there and the
+//   page read. What the page would take if its program cost nothing to run:
+//   the page's times are given as ratios to it too.
 // The loads and the answers are measured twice: as the machine runs them,
 // then on a "school tablet": the processor slowed 4 times, and a network of
 // 1.6 Mbit/s with 150 ms of round trip (Chromium's own emulation).
@@ -25,7 +30,7 @@
 // the site changed by hand to try something, are loaded too, in the same
 // turns as the site and the floor, so that their figures compare with the
 // same run's.
-import { copyFileSync, cpSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { copyFileSync, cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { brotliCompressSync, gzipSync } from 'node:zlib';
@@ -43,9 +48,43 @@ copyFileSync(new URL('floor.html', import.meta.url), join(floor, 'index.html'));
 copyFileSync(join(site, 'ormel.css'), join(floor, 'ormel.css'));
 cpSync(join(site, 'fonts'), join(floor, 'fonts'), { recursive: true });
 
+// A site's bound page: the floor page with the site's own scripts and
+// preloads at their places in the page, in the head and at the end of the
+// body, each script the site's own text in a function that nothing calls
+// (read, not run). The first, in the head, fetches the program's code as the
+// page's start does, and says the page started (aria-busy gone) once the
+// code is all there and the page read. Whatever the site's files are named.
+function boundOf(folder) {
+  const bound = mkdtempSync(join(tmpdir(), 'ormel-bound-'));
+  cpSync(floor, bound, { recursive: true });
+  const page = readFileSync(join(folder, 'index.html'), 'utf8');
+  const [head, body] = page.split('</head>');
+  const ownLines = (part) => part.split('\n').filter((line) => /^<script src=|^<link rel="preload" href="[^"]*" as="(script|fetch)"/.test(line));
+  const [code] = readdirSync(folder).filter((name) => name.endsWith('.wasm'));
+  const scripts = [...page.matchAll(/<script src="([^"]+)"><\/script>/g)].map((m) => m[1]);
+  scripts.forEach((name, i) => {
+    const start = i > 0 ? '' : `(function () {
+  var code = fetch('${code}', { credentials: 'same-origin' }).then(function (response) { return response.arrayBuffer(); });
+  var read = new Promise(function (done) { document.addEventListener('DOMContentLoaded', done); });
+  Promise.all([code, read]).then(function () { document.getElementById('form').removeAttribute('aria-busy'); });
+})();
+`;
+    writeFileSync(join(bound, name), `${start}function ormelBoundUnread() {\n${readFileSync(join(folder, name), 'utf8')}\n}\n`);
+  });
+  copyFileSync(join(folder, code), join(bound, code));
+  writeFileSync(join(bound, 'index.html'), readFileSync(join(bound, 'index.html'), 'utf8')
+    .replace('<link rel="preload"', `${ownLines(head).join('\n')}\n<link rel="preload"`)
+    .replace('</body>', `${ownLines(body).join('\n')}\n</body>`)
+    .replace('<main id="form"', '<main id="form" aria-busy="true"'));
+  return bound;
+}
+const bounds = Object.fromEntries([['bound', site], ...others.map((folder) => [`bound of ${folder}`, folder])]
+  .map(([name, folder]) => [name, boundOf(folder)]));
+
 const servers = { ormel: await serve(site), floor: await serve(floor) };
 for (const folder of others) servers[folder] = await serve(folder);
-const pageName = (which) => ({ ormel: 'ORMEL', floor: 'Floor' })[which] || which;
+for (const [name, folder] of Object.entries(bounds)) servers[name] = await serve(folder);
+const pageName = (which) => ({ ormel: 'ORMEL', floor: 'Floor', bound: 'The bound' })[which] || which;
 const browser = await launch();
 
 // How each measure runs: the machine as it is, then a school's tablet.
@@ -256,7 +295,7 @@ async function answerFloorTimes(profile) {
 
 // The loads, alternating, and the answers against the floor's, on one profile.
 async function measure(profile) {
-  const pages = ['ormel', 'floor', ...others];
+  const pages = ['ormel', 'floor', ...others, ...Object.keys(bounds)];
   const results = Object.fromEntries(pages.map((which) => [which, []]));
   // One load of each first, not counted: the server and the browser warm up.
   for (const which of pages) await load(which, profile);
@@ -264,17 +303,18 @@ async function measure(profile) {
     for (const which of run % 2 ? [...pages].reverse() : pages) results[which].push(await load(which, profile));
   }
   const pick = (which, key) => median(results[which].map((result) => result[key]));
-  const clickable = { ormel: pick('ormel', 'clickable'), floor: pick('floor', 'clickable') };
-  const started = pick('ormel', 'started');
-  const bytes = { ormel: pick('ormel', 'bytes'), floor: pick('floor', 'bytes') };
+  const clickable = { ormel: pick('ormel', 'clickable'), floor: pick('floor', 'clickable'), bound: pick('bound', 'clickable') };
+  const started = { ormel: pick('ormel', 'started'), bound: pick('bound', 'started') };
+  const bytes = { ormel: pick('ormel', 'bytes'), floor: pick('floor', 'bytes'), bound: pick('bound', 'bytes') };
   console.log(`\n${profile.name}:`);
   console.log(`Loads: ${runs} of each page, alternating, each with an empty cache; medians.`);
-  console.log(`Time to a click on « Nouvelle série » (shown, fonts loaded): ORMEL ${clickable.ormel.toFixed(1)} ms, floor ${clickable.floor.toFixed(1)} ms, ratio ${ratio(clickable.ormel, clickable.floor)}`);
-  console.log(`Time until the program has started (a click acts at once): ORMEL ${started.toFixed(1)} ms, ratio to the floor ${ratio(started, clickable.floor)}`);
-  console.log(`Bytes transferred until then (gzip, headers included): ORMEL ${bytes.ormel}, floor ${bytes.floor}, ratio ${ratio(bytes.ormel, bytes.floor)}`);
+  console.log(`Time to a click on « Nouvelle série » (shown, fonts loaded): ORMEL ${clickable.ormel.toFixed(1)} ms, floor ${clickable.floor.toFixed(1)} ms, ratio ${ratio(clickable.ormel, clickable.floor)}; the bound ${clickable.bound.toFixed(1)} ms, ORMEL / the bound ${ratio(clickable.ormel, clickable.bound)}`);
+  console.log(`Time until the program has started (a click acts at once): ORMEL ${started.ormel.toFixed(1)} ms, ratio to the floor ${ratio(started.ormel, clickable.floor)}; the bound, its code there ${started.bound.toFixed(1)} ms (${ratio(started.bound, clickable.floor)} × the floor), ORMEL / the bound ${ratio(started.ormel, started.bound)}`);
+  console.log(`Bytes transferred until then (gzip, headers included): ORMEL ${bytes.ormel}, floor ${bytes.floor}, ratio ${ratio(bytes.ormel, bytes.floor)}; the bound ${bytes.bound}`);
   for (const which of others) {
     const [click, start] = [pick(which, 'clickable'), pick(which, 'started')];
-    console.log(`Beside them, ${which}: a click ${click.toFixed(1)} ms, ratio ${ratio(click, clickable.floor)}; started ${start.toFixed(1)} ms, ratio ${ratio(start, clickable.floor)}; bytes ${pick(which, 'bytes')}`);
+    const [boundClick, boundStart] = [pick(`bound of ${which}`, 'clickable'), pick(`bound of ${which}`, 'started')];
+    console.log(`Beside them, ${which}: a click ${click.toFixed(1)} ms, ratio ${ratio(click, clickable.floor)}, to its bound ${ratio(click, boundClick)}; started ${start.toFixed(1)} ms, ratio ${ratio(start, clickable.floor)}, to its bound (${boundStart.toFixed(1)} ms) ${ratio(start, boundStart)}; bytes ${pick(which, 'bytes')}`);
   }
   for (const which of pages) {
     const files = Object.keys(results[which][0].arrivals).filter((name) => results[which].every((result) => name in result.arrivals));
@@ -303,4 +343,5 @@ try {
   await browser.close();
   for (const server of Object.values(servers)) server.close();
   rmSync(floor, { recursive: true, force: true });
+  for (const folder of Object.values(bounds)) rmSync(folder, { recursive: true, force: true });
 }

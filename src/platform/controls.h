@@ -12,6 +12,7 @@
 #include "strings.h"
 
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace platform {
@@ -61,6 +62,8 @@ private:
 class TLabel final : public TControl
 {
 public:
+    static constexpr ControlClass kind = ControlClass::Label;
+
     TLabel(TForm &form, WindowView &window, const ControlLayout &layout);
 
     // Exactly the text last set, or the layout's before any was.
@@ -85,6 +88,8 @@ private:
 class TComboBox final : public TControl
 {
 public:
+    static constexpr ControlClass kind = ControlClass::ComboBox;
+
     TComboBox(TForm &form, WindowView &window, const ControlLayout &layout);
 
     // The field's content: the entry chosen, or what was typed.
@@ -121,10 +126,25 @@ private:
 class TButton final : public TControl
 {
 public:
+    static constexpr ControlClass kind = ControlClass::Button;
+
     using TControl::TControl;
 
 private:
     void clicked() override;
 };
+
+// The control as the class asked for, or null when it is of another: its
+// layout says its class, from which the form built it. (The web page's
+// program is built without the compiler's type information, which would
+// weigh more than the form itself.)
+template <class Control, class Base>
+Control *controlAs(Base *control)
+{
+    if constexpr (std::is_same_v<std::remove_const_t<Control>, TControl>)
+        return control;
+    else
+        return control && control->layout().kind == Control::kind ? static_cast<Control *>(control) : nullptr;
+}
 
 } // namespace platform

@@ -48,7 +48,7 @@ TForm::TForm(const FormLayout &layout, std::initializer_list<PublishedHandler> h
                  + String(controlLayout.name) + " ».");
         m_controls.push_back(buildControl(*this, *m_window, controlLayout));
         if (!controlLayout.onClick.empty()) {
-            const auto *button = dynamic_cast<const TButton *>(m_controls.back().get());
+            const auto *button = controlAs<const TButton>(m_controls.back().get());
             if (!button)
                 fail("« " + String(controlLayout.name) + " » n'est pas un bouton : un clic n'y a pas de gestionnaire.");
             m_clicks.emplace_back(button, resolve(controlLayout.onClick, controlLayout.name));
@@ -239,7 +239,7 @@ bool TForm::closeRequested()
 void TForm::describeBoxes()
 {
     for (const auto &control : m_controls) {
-        auto *box = dynamic_cast<TComboBox *>(control.get());
+        auto *box = controlAs<TComboBox>(control.get());
         if (!box || !box->visible())
             continue;
         const String instruction(box->layout().accessibleDescription);
@@ -259,7 +259,7 @@ String TForm::sentenceAround(const TComboBox &box) const
     const ControlLayout &line = box.layout();
     std::multimap<int, String> words;
     for (const auto &control : m_controls) {
-        const auto *label = dynamic_cast<const TLabel *>(control.get());
+        const auto *label = controlAs<const TLabel>(control.get());
         if (!label || !label->visible())
             continue;
         const ControlLayout &place = label->layout();

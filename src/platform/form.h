@@ -74,7 +74,7 @@ public:
     template <class Control>
     Control *control(std::string_view name) const
     {
-        return dynamic_cast<Control *>(find(name));
+        return controlAs<Control>(find(name));
     }
 
 private:

@@ -147,6 +147,7 @@ async function startNginx(root) {
   const temp = (name) => `${name}_temp_path ${join(folder, name)};`;
   writeFileSync(join(folder, 'nginx.conf'), `daemon off;
 master_process off;
+load_module /usr/lib/nginx/modules/ngx_http_brotli_static_module.so;
 pid ${join(folder, 'nginx.pid')};
 events {}
 http {
@@ -184,7 +185,7 @@ DefaultRuntimeDir ${folder}
 ErrorLog ${join(folder, 'error.log')}
 User nobody
 Group nogroup
-${['mpm_event', 'authz_core', 'mime', 'dir', 'headers', 'filter', 'deflate'].map(module).join('\n')}
+${['mpm_event', 'authz_core', 'mime', 'dir', 'headers', 'filter', 'deflate', 'rewrite'].map(module).join('\n')}
 TypesConfig /etc/mime.types
 DocumentRoot ${files}
 <Directory ${files}>
@@ -209,16 +210,26 @@ const served = [
   ['icons/ormel-256.png', 'image/png'],
 ];
 
-// Each file with its type and the configured headers, the program's code
-// compressed, and a second opening answered "not modified", asked as a
-// browser asks, with every validator that the first answer gave.
-async function servesAsConfigured(url) {
+// Each file with its type and the configured headers, each text file and
+// the program's code in the compression asked for (the file the build
+// compressed beside it, the same bytes once decoded), and a second opening
+// answered "not modified", asked as a browser asks, with every validator
+// that the first answer gave.
+async function servesAsConfigured(url, root) {
   const headers = configuredHeaders();
   for (const [file, type] of served) {
-    const response = await fetch(url + file, { headers: { 'accept-encoding': 'gzip' } });
-    assert.equal(response.status, 200, file);
-    assert.equal(response.headers.get('content-type'), type, file);
-    for (const [name, value] of Object.entries(headers)) assert.equal(response.headers.get(name), value, `${name} of ${file}`);
+    const compressed = !/woff2|png/.test(type);
+    for (const encoding of ['br', 'gzip', 'identity']) {
+      const response = await fetch(url + file, { headers: { 'accept-encoding': encoding } });
+      const what = `${file || 'index.html'} asked in ${encoding}`;
+      assert.equal(response.status, 200, what);
+      assert.equal(response.headers.get('content-type'), type, what);
+      for (const [name, value] of Object.entries(headers)) assert.equal(response.headers.get(name), value, `${name} of ${what}`);
+      if (!compressed) continue;
+      assert.equal(response.headers.get('content-encoding') ?? 'identity', encoding, what);
+      assert.match(response.headers.get('vary') ?? '', /accept-encoding/i, what);
+      assert.ok(Buffer.from(await response.arrayBuffer()).equals(readFileSync(join(root, file || 'index.html'))), what);
+    }
   }
   const code = await fetch(`${url}ormel.wasm`, { headers: { 'accept-encoding': 'gzip' } });
   assert.equal(code.headers.get('content-encoding'), 'gzip');
@@ -232,7 +243,7 @@ for (const [name, program, start] of [['nginx', nginx, startNginx], ['Apache', a
   test(`${name} with the configuration in the tree serves the site, which plays`, { skip: !program && `no ${name} here` }, async () => {
     const server = await start(shipped);
     try {
-      await servesAsConfigured(server.url);
+      await servesAsConfigured(server.url, shipped);
       await playsByTheRules(server.url, configuredHeaders()['content-security-policy'], () => server.stop());
     } finally {
       await server.stop();

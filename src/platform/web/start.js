@@ -122,15 +122,20 @@ var Module = {
   // Starts the program once its code is there; a failure ends in the message.
   // The code is small: making its instance at once, rather than through
   // WebAssembly.instantiate, spares a turn of the page's busy thread.
+  // It starts once the page has been read, as the code may be there before
+  // (from the page's head, or kept): a click queued then (a new version's
+  // new start, below) is the program's to take.
   instantiateWasm: function (imports, receive) {
-    ormelCode
-      .then(function (code) { return new WebAssembly.Instance(code, imports); })
-      .then(function (instance) { receive(instance); }, function (error) {
-        // fetch() fails with a TypeError when nothing came; ormelFetchCode
-        // gives the status of an answer without the file.
-        ormelFailed(typeof error === 'number' ? 'server' : error instanceof TypeError ? 'network' : 'damaged',
-          'ormel.wasm', error);
-      });
+    ormelWhenRead(function () {
+      ormelCode
+        .then(function (code) { return new WebAssembly.Instance(code, imports); })
+        .then(function (instance) { receive(instance); }, function (error) {
+          // fetch() fails with a TypeError when nothing came; ormelFetchCode
+          // gives the status of an answer without the file.
+          ormelFailed(typeof error === 'number' ? 'server' : error instanceof TypeError ? 'network' : 'damaged',
+            'ormel.wasm', error);
+        });
+    });
     return {};
   }
 };

@@ -49,6 +49,7 @@ replace_once(html "<link rel=\"icon\" href=\"icons/ormel.svg\"" "<link rel=\"ico
 replace_once(html "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n" "")
 replace_once(html "<link rel=\"apple-touch-icon\" href=\"icons/ormel-256.png\">\n" "")
 replace_once(html "<link rel=\"preload\" href=\"ormel.js\" as=\"script\">\n" "")
+replace_once(html "<link rel=\"preload\" href=\"ormel.wasm\" as=\"fetch\" type=\"application/wasm\" crossorigin>\n" "")
 replace_once(html "<script src=\"start.js\"></script>" "<script>\n${start}</script>")
 replace_once(html "<link rel=\"stylesheet\" href=\"ormel.css\">" "<style>\n${styles}</style>")
 replace_once(html "<script src=\"ormel.js\"></script>" "<script>\n${program}</script>")

@@ -7,7 +7,7 @@
 # the service worker that keeps them all. The page holds no script or style
 # of its own, so that a strict Content-Security-Policy lets it through.
 #
-#   cmake -DSITE=folder -DWEB=src/platform/web -DICONS=data/icons -DPROGRAM=ormel.js
+#   cmake -DSITE=folder -DWEB=src/platform/web -DICONS=data/icons -DSTART=start.js -DPROGRAM=ormel.js
 #         -DWINDOW=window.html -DWINDOW_CSS=window.css -DFONTS=folder -DFONT_LICENSE=file -P site.cmake
 
 file(REMOVE_RECURSE ${SITE})
@@ -20,7 +20,8 @@ file(COPY_FILE ${ICONS}/fr.ormel.Ormel.svg ${SITE}/icons/ormel.svg)
 foreach(size 48 128 256)
     file(COPY ${ICONS}/png/ormel-${size}.png DESTINATION ${SITE}/icons)
 endforeach()
-file(COPY ${WEB}/start.js ${WEB}/manifest.webmanifest DESTINATION ${SITE})
+file(COPY_FILE ${START} ${SITE}/start.js)
+file(COPY ${WEB}/manifest.webmanifest DESTINATION ${SITE})
 # The window's places and fonts come last, as they would in the elements
 # themselves.
 file(READ ${WEB}/ormel.css styles)
