@@ -66,18 +66,17 @@ class ComboBox {
     this.list.setAttribute('role', 'listbox');
     this.list.hidden = true;
 
-    // Says what a completion added when it changes the one offered before
-    // the letter (« est la » after « est le double de »): a screen reader
-    // reads the letter typed, but not the words the page puts after it. The
-    // first completion it reads as new text in the field.
+    // Says each completion the box adds: a screen reader reads the letter
+    // typed, but not the words the page puts after it (Chromium tells it of
+    // the field's whole new text, which Orca does not read). Emptied at each
+    // question (see text), so that it holds nothing of an earlier answer
+    // when the box is shown again.
     this.said = document.createElement('span');
     this.said.className = 'said';
     this.said.setAttribute('aria-live', 'polite');
 
     this.element.append(this.field, this.arrow, this.list, this.said);
 
-    // The field's whole text as the last completion left it.
-    this.offered = '';
     // The entry last taken from the list, -1 when the field holds anything
     // else; the highlighted entry while the list is open.
     this.chosen = -1;
@@ -134,8 +133,8 @@ class ComboBox {
   // Replaces the field's content; no entry stays chosen. The list stays.
   set text(text) {
     if (this.field.value !== text) this.field.value = text;
-    this.offered = '';
     this.chosen = -1;
+    this.said.textContent = '';
   }
 
   // Adds an entry at the end of the list, leaving the field as it is.
@@ -152,8 +151,6 @@ class ComboBox {
 
   edited(event) {
     this.chosen = -1;
-    const offered = this.offered;
-    this.offered = '';
     const value = this.field.value;
     // An input method composing a letter has not typed it yet; a field that
     // holds more than the program takes is never completed.
@@ -166,8 +163,13 @@ class ComboBox {
     // whole line.
     this.field.setRangeText(end, value.length, value.length, 'select');
     this.field.setSelectionRange(value.length, this.field.value.length, 'backward');
-    this.offered = this.field.value;
-    if (offered && offered !== this.offered) this.said.textContent = end.trim();
+    this.say(end.trim());
+  }
+
+  // A new text node each time: the same words as the last ones (the same
+  // completion again) are new to the live region too, and are said again.
+  say(words) {
+    this.said.replaceChildren(document.createTextNode(words));
   }
 
   keyDown(event) {
