@@ -99,10 +99,10 @@ async function liveRegionTexts(page) {
     .map(textUnder);
 }
 
-// A screen reader says what a live region is given, once each time: each
-// completion the box adds, the same one as the last too, and one whose end
-// begins with a space; at a new question, nothing is left there of the
-// answer before.
+// A screen reader says what a live region is given, once each time it is a
+// new text: each completion the box adds, the same one as the last too, and
+// one whose end begins with a space; at a new question, nothing is left
+// there of the answer before.
 test('the box\'s live region says every completion once, and is empty at each new question', async () => {
   const { page, done } = await openQuiz(context);
   await putQuestion(page, 5, 4);
@@ -127,14 +127,16 @@ test('the box\'s live region says every completion once, and is empty at each ne
   await typeInto(page, 'rep2', 'a');
   assert.deepEqual(await given(), ['pour double']);
   await typeInto(page, 'rep2', ' pour m');
-  assert.deepEqual(await given(), ['pour double', 'our double', 'ur double', 'r double', 'double', 'double', 'oitié']);
+  // The same words again are a new text: a no-break space after them.
+  assert.deepEqual(await given(), ['pour double\u00a0', 'our double', 'ur double', 'r double', 'double', 'double\u00a0',
+    'oitié']);
   // The offered part taken away, then the same letter again: the same words.
   await page.keyboard.press('Backspace');
   await page.keyboard.press('Backspace');
   assert.deepEqual(await given(), []);
   await page.keyboard.type('m');
-  assert.deepEqual(await given(), ['oitié']);
-  if (engine === 'chromium') assert.deepEqual((await liveRegionTexts(page)).filter(Boolean), ['oitié']);
+  assert.deepEqual(await given(), ['oitié\u00a0']);
+  if (engine === 'chromium') assert.deepEqual((await liveRegionTexts(page)).map((text) => text.trim()).filter(Boolean), ['oitié']);
   // A new question in the same box, then one in another.
   for (const [kind, box] of [[6, 'rep2'], [1, 'rep1'], [7, 'rep2']]) {
     await putQuestion(page, kind, 3);

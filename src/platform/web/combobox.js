@@ -166,10 +166,14 @@ class ComboBox {
     this.say(end.trim());
   }
 
-  // A new text node each time: the same words as the last ones (the same
-  // completion again) are new to the live region too, and are said again.
+  // Orca takes words the same as the last a live region was given, in any
+  // box, for the same message again, and leaves them unsaid: the same
+  // completion again comes with a no-break space after it, which says
+  // nothing, and is new.
   say(words) {
-    this.said.replaceChildren(document.createTextNode(words));
+    const text = words === ComboBox.lastSaid ? `${words}\u00a0` : words;
+    ComboBox.lastSaid = text;
+    this.said.textContent = text;
   }
 
   keyDown(event) {
@@ -238,6 +242,8 @@ class ComboBox {
 
 // What a field holds at most: see the constructor.
 ComboBox.maxLength = 32767;
+// What the boxes' live regions were last given (see say()).
+ComboBox.lastSaid = '';
 
 function clamp(value, low, high) {
   return Math.min(Math.max(value, low), high);
