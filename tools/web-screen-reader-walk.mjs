@@ -130,10 +130,10 @@ try {
         note(`> lettre « ${letter} »`);
         keyboard('type', letter);
         await quiet();
-        const completion = await page.evaluate(() => {
-          const field = document.activeElement;
+        const completion = await page.evaluate((name) => {
+          const field = document.getElementById(`${name}-field`);
           return field.value.slice(field.selectionStart, field.selectionEnd);
-        });
+        }, box.name);
         if (completion) note(`# complétion ${box.name} : ${completion}`);
       }
       await press('Fin', 'End');
