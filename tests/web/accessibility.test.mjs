@@ -101,8 +101,8 @@ async function liveRegionTexts(page) {
 
 // A screen reader says what a live region is given, once each time it is a
 // new text: each completion the box adds, the same one as the last too, and
-// one whose end begins with a space; at a new question, nothing is left
-// there of the answer before.
+// one whose end begins with a space; once the pupil has left the field,
+// and at a new question, nothing is left there of the answer before.
 test('the box\'s live region says every completion once, and is empty at each new question', async () => {
   const { page, done } = await openQuiz(context);
   await putQuestion(page, 5, 4);
@@ -137,6 +137,9 @@ test('the box\'s live region says every completion once, and is empty at each ne
   await page.keyboard.type('m');
   assert.deepEqual(await given(), ['oitié\u00a0']);
   if (engine === 'chromium') assert.deepEqual((await liveRegionTexts(page)).map((text) => text.trim()).filter(Boolean), ['oitié']);
+  // The pupil goes on to « Valider »: the words are said, and gone.
+  await page.keyboard.press('Tab');
+  assert.equal(await page.$eval('#rep2 [aria-live]', (region) => region.textContent), '');
   // A new question in the same box, then one in another.
   for (const [kind, box] of [[6, 'rep2'], [1, 'rep1'], [7, 'rep2']]) {
     await putQuestion(page, kind, 3);

@@ -68,9 +68,9 @@ class ComboBox {
 
     // Says each completion the box adds: a screen reader reads the letter
     // typed, but not the words the page puts after it (Chromium tells it of
-    // the field's whole new text, which Orca does not read). Emptied at each
-    // question (see text), so that it holds nothing of an earlier answer
-    // when the box is shown again.
+    // the field's whole new text, which Orca does not read). Emptied when
+    // the pupil leaves the field and at each question (see text): Chromium
+    // reads what it still holds when the box goes or comes back.
     this.said = document.createElement('span');
     this.said.className = 'said';
     this.said.setAttribute('aria-live', 'polite');
@@ -86,6 +86,7 @@ class ComboBox {
     this.field.addEventListener('keydown', (event) => this.keyDown(event));
     this.field.addEventListener('blur', () => {
       this.close();
+      this.said.textContent = '';
       this.field.inputMode = 'none';
     });
     // What presses: a finger, a mouse or a pen. A finger's tap comes as a
