@@ -112,7 +112,17 @@ try {
   });
   await press('h sur « Nouvelle série »', 'h');
   await press('Bas sur « Nouvelle série »', 'Down');
-  note(`# touches reçues par la page au début : ${await page.evaluate(() => window.ormelWalkKeys)} sur 2`);
+  const reached = await page.evaluate(() => window.ormelWalkKeys);
+  note(`# touches reçues par la page au début : ${reached} sur 2`);
+  // Orca kept them, in its reading mode, and would keep the letters of the
+  // first question too: the pupil turns its focus mode on (Orca+A).
+  if (reached < 2) {
+    note('> Orca+A');
+    keyboard('keydown', 'Insert');
+    key('a');
+    keyboard('keyup', 'Insert');
+    await quiet();
+  }
   // Wherever the screen reader went with them, the pupil comes back.
   if (!(await page.evaluate(() => document.activeElement?.id === 'Nouveau'))) {
     await page.focus('#Nouveau');
