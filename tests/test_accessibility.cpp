@@ -12,7 +12,10 @@
 #include "window.h"
 
 #include <QAccessible>
+#include <QLineEdit>
 #include <QTest>
+
+#include <utility>
 
 namespace {
 
@@ -27,6 +30,67 @@ QAccessibleInterface *accessible(QObject *object)
 {
     return QAccessible::queryAccessibleInterface(object);
 }
+
+// What a screen reader is told of a field: each event of Qt's accessibility
+// layer about it, as text (« inserted 1 pour double », « selection 1 13 »).
+class FieldEvents
+{
+public:
+    explicit FieldEvents(QObject *field)
+    {
+        s_field = field;
+        s_told.clear();
+        QAccessible::setActive(true);
+        s_before = QAccessible::installUpdateHandler(&record);
+    }
+    ~FieldEvents()
+    {
+        QAccessible::installUpdateHandler(s_before);
+        s_field = nullptr;
+    }
+    // What was told since the last call.
+    QStringList take() { return std::exchange(s_told, {}); }
+
+private:
+    static void record(QAccessibleEvent *event)
+    {
+        if (event->object() != s_field)
+            return;
+        switch (event->type()) {
+        case QAccessible::TextInserted: {
+            const auto *inserted = static_cast<QAccessibleTextInsertEvent *>(event);
+            s_told << QStringLiteral("inserted %1 %2").arg(inserted->changePosition()).arg(inserted->textInserted());
+            break;
+        }
+        case QAccessible::TextRemoved: {
+            const auto *removed = static_cast<QAccessibleTextRemoveEvent *>(event);
+            s_told << QStringLiteral("removed %1 %2").arg(removed->changePosition()).arg(removed->textRemoved());
+            break;
+        }
+        case QAccessible::TextUpdated: {
+            const auto *updated = static_cast<QAccessibleTextUpdateEvent *>(event);
+            s_told << QStringLiteral("updated %1 %2 > %3")
+                          .arg(updated->changePosition())
+                          .arg(updated->textRemoved(), updated->textInserted());
+            break;
+        }
+        case QAccessible::TextSelectionChanged: {
+            const auto *selection = static_cast<QAccessibleTextSelectionEvent *>(event);
+            s_told << QStringLiteral("selection %1 %2").arg(selection->selectionStart()).arg(selection->selectionEnd());
+            break;
+        }
+        case QAccessible::TextCaretMoved:
+            s_told << QStringLiteral("caret %1").arg(static_cast<QAccessibleTextCursorEvent *>(event)->cursorPosition());
+            break;
+        default:
+            break;
+        }
+    }
+
+    static inline QObject *s_field = nullptr;
+    static inline QStringList s_told;
+    static inline QAccessible::UpdateHandler s_before = nullptr;
+};
 
 } // namespace
 
@@ -49,6 +113,8 @@ private slots:
     void choiceBoxReadsEntriesAndText();
     void messagesAreReadable_data();
     void messagesAreReadable();
+    void completionIsToldAsText_data();
+    void completionIsToldAsText();
 };
 
 void TestAccessibility::init()
@@ -301,6 +367,55 @@ void TestAccessibility::messagesAreReadable()
     QCOMPARE(value, shown.text);
     QVERIFY2(labels.contains(shown.text), qPrintable(labels.join(u'|')));
     QCOMPARE(title, shown.title);
+}
+
+void TestAccessibility::completionIsToldAsText_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("told");
+
+    // A screen reader that hears of the completion's selection speaks of it
+    // at each letter, at End and at Tab: it is told of the text only.
+    QTest::newRow("first completion, its end begins with a space")
+        << 5 << "" << "a" << 0 << QStringList{"inserted 0 a", "inserted 1  pour double"};
+    QTest::newRow("a letter over the completion") << 5 << "a" << " " << 0
+                                                   << QStringList{"inserted 1  ", "inserted 2 pour double"};
+    QTest::newRow("another completion") << 1 << "est l" << "a" << 0
+                                        << QStringList{"inserted 5 a", "inserted 6  moitié de"};
+    QTest::newRow("a letter that completes nothing") << 1 << "est le d" << "x" << 0 << QStringList{"inserted 8 x"};
+    QTest::newRow("End takes the completion") << 1 << "est le d" << "" << int(Qt::Key_End) << QStringList{};
+    QTest::newRow("Tab leaves it") << 1 << "est le d" << "" << int(Qt::Key_Tab) << QStringList{};
+    // Once the completion has gone, the caret is the pupil's again.
+    QTest::newRow("the caret moved after") << 5 << "ax" << "" << int(Qt::Key_Left) << QStringList{"caret 1"};
+}
+
+void TestAccessibility::completionIsToldAsText()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, before);
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(QStringList, told);
+
+    putQuestion(kind, 4);
+    platform::qt::ComboBox *box = shownBox();
+    QVERIFY(box);
+    box->setFocus(Qt::TabFocusReason);
+    FieldEvents events(box->lineEdit());
+    if (!QAccessible::isActive())
+        QSKIP("no accessibility layer on this platform: see test_accessibility_screen_reader");
+    // The keys go where the keyboard's go: to the box, which hands them to
+    // its field.
+    pupil::type(QApplication::focusWidget(), before);
+    events.take();
+    if (key)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    else
+        pupil::type(QApplication::focusWidget(), typed);
+    QCOMPARE(events.take(), told);
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -56,14 +56,15 @@ function lettersFor(entry, entries) {
   return entry.slice(0, length);
 }
 
-// The box shown, its sentence (what its description says after the
-// instruction) and its entries; the message open, if any.
+// The box shown, its name, its sentence (what its description says after
+// the instruction) and its entries; the message open, if any.
 const shownBox = (page) => page.evaluate(() => {
   const box = [...document.querySelectorAll('#form .combobox')].find((element) => !element.hidden);
   if (!box) return null;
   const field = box.querySelector('input');
   const description = document.getElementById(field.getAttribute('aria-describedby'))?.textContent ?? '';
   return {
+    name: box.id,
     focused: document.activeElement === field,
     sentence: description.slice(description.indexOf(' : ') + 3),
     entries: [...box.querySelectorAll('[role="option"]')].map((option) => option.textContent),
@@ -103,6 +104,30 @@ try {
   await until(page, () => !document.getElementById('form').hasAttribute('aria-busy')
     && document.activeElement?.id === 'Nouveau');
   await quiet();
+  // Before the first box has the focus: the keys of a pupil who explores
+  // reach the page, or the screen reader takes them for its own commands.
+  await page.evaluate(() => {
+    window.ormelWalkKeys = 0;
+    document.addEventListener('keydown', () => { ++window.ormelWalkKeys; }, true);
+  });
+  await press('h sur « Nouvelle série »', 'h');
+  await press('Bas sur « Nouvelle série »', 'Down');
+  const reached = await page.evaluate(() => window.ormelWalkKeys);
+  note(`# touches reçues par la page au début : ${reached} sur 2`);
+  // Orca kept them, in its reading mode, and would keep the letters of the
+  // first question too: the pupil turns its focus mode on (Orca+A).
+  if (reached < 2) {
+    note('> Orca+A');
+    keyboard('keydown', 'Insert');
+    key('a');
+    keyboard('keyup', 'Insert');
+    await quiet();
+  }
+  // Wherever the screen reader went with them, the pupil comes back.
+  if (!(await page.evaluate(() => document.activeElement?.id === 'Nouveau'))) {
+    await page.focus('#Nouveau');
+    await quiet();
+  }
   for (let s = 1; s <= series; ++s) {
     await press('Espace sur « Nouvelle série »', 'space');
     for (let q = 1; q <= 10; ++q) {
@@ -115,6 +140,11 @@ try {
         note(`> lettre « ${letter} »`);
         keyboard('type', letter);
         await quiet();
+        const completion = await page.evaluate((name) => {
+          const field = document.getElementById(`${name}-field`);
+          return field.value.slice(field.selectionStart, field.selectionEnd);
+        }, box.name);
+        if (completion) note(`# complétion ${box.name} : ${completion}`);
       }
       await press('Fin', 'End');
       await press('Tab', 'Tab');

@@ -12,7 +12,7 @@ import { createRequire } from 'node:module';
 import { stateBound, test } from './bound.mjs';
 import { engine } from './browser.mjs';
 import { messageOpen, openQuiz, putQuestion, settled, useBrowser } from './page.mjs';
-import { chooseFromList, clickAndRead, closeMessage } from './pupil.mjs';
+import { chooseFromList, clickAndRead, closeMessage, typeInto } from './pupil.mjs';
 import { expressions, groupOf, layout, messages, reading, sentences, titleOf } from './quiz.mjs';
 
 const context = useBrowser();
@@ -85,6 +85,70 @@ test('the judging message is a modal dialog with the message, its OK focused, th
   assert.equal(nodes.some((node) => node.name === reading('valid').name || node.role === 'combobox'), false);
   await page.keyboard.press('Enter');
   await settled(page);
+  await done();
+});
+
+// What the live regions of the boxes hold, as a screen reader finds them in
+// the accessibility tree: the text under each.
+async function liveRegionTexts(page) {
+  const { nodes } = await (await page.createCDPSession()).send('Accessibility.getFullAXTree');
+  const byId = new Map(nodes.map((node) => [node.nodeId, node]));
+  const textUnder = (node) => (node.role?.value === 'StaticText' ? node.name?.value ?? ''
+    : (node.childIds || []).map((id) => textUnder(byId.get(id))).join(''));
+  return nodes.filter((node) => !node.ignored && node.properties?.some((property) => property.name === 'live'))
+    .map(textUnder);
+}
+
+// A screen reader says what a live region is given, once each time it is a
+// new text: each completion the box adds, the same one as the last too, and
+// one whose end begins with a space; once the pupil has left the field,
+// and at a new question, nothing is left there of the answer before.
+test('the box\'s live region says every completion once, and is empty at each new question', async () => {
+  const { page, done } = await openQuiz(context);
+  await putQuestion(page, 5, 4);
+  // What the live regions are given, in order.
+  await page.evaluate(() => {
+    window.ormelTestSaid = [];
+    const observer = new MutationObserver((records) => {
+      for (const record of records) {
+        for (const node of record.addedNodes) window.ormelTestSaid.push(node.textContent);
+      }
+    });
+    for (const region of document.querySelectorAll('.combobox [aria-live]')) {
+      observer.observe(region, { childList: true, characterData: true, subtree: true });
+    }
+    window.ormelTestObserver = observer;
+  });
+  const given = () => page.evaluate(() => {
+    window.ormelTestSaid.push(...window.ormelTestObserver.takeRecords().flatMap((record) => [...record.addedNodes]
+      .map((node) => node.textContent)));
+    return window.ormelTestSaid.splice(0);
+  });
+  await typeInto(page, 'rep2', 'a');
+  assert.deepEqual(await given(), ['pour double']);
+  await typeInto(page, 'rep2', ' pour m');
+  // The same words again are a new text: a no-break space after them.
+  assert.deepEqual(await given(), ['pour double\u00a0', 'our double', 'ur double', 'r double', 'double', 'double\u00a0',
+    'oitié']);
+  // The offered part taken away, then the same letter again: the same words.
+  await page.keyboard.press('Backspace');
+  await page.keyboard.press('Backspace');
+  assert.deepEqual(await given(), []);
+  await page.keyboard.type('m');
+  assert.deepEqual(await given(), ['oitié\u00a0']);
+  if (engine === 'chromium') assert.deepEqual((await liveRegionTexts(page)).map((text) => text.trim()).filter(Boolean), ['oitié']);
+  // The pupil goes on to « Valider »: the words are said, and gone.
+  await page.keyboard.press('Tab');
+  assert.equal(await page.$eval('#rep2 [aria-live]', (region) => region.textContent), '');
+  // A new question in the same box, then one in another.
+  for (const [kind, box] of [[6, 'rep2'], [1, 'rep1'], [7, 'rep2']]) {
+    await putQuestion(page, kind, 3);
+    assert.deepEqual(await page.$$eval('.combobox [aria-live]', (regions) => regions.map((region) => region.textContent)),
+      ['', '', ''], `kind ${kind}`);
+    if (engine === 'chromium') assert.deepEqual((await liveRegionTexts(page)).filter(Boolean), [], `kind ${kind}`);
+    await typeInto(page, box, 'a');
+    await given();
+  }
   await done();
 });
 

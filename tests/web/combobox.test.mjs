@@ -40,10 +40,9 @@ for (const { group, typed, text, offered } of completions) {
   });
 }
 
-// A screen reader reads the letters typed, and the first completion as new
-// text, but not the words a later one puts in place of those offered: the
-// box says them in its live region.
-for (const [typed, said] of [['est la', 'moitié de'], ['est le c', 'arré de'], ['est le double', ''], ['x', '']]) {
+// A screen reader reads the letters typed, but not the words the box adds
+// after them: the box says them in its live region, each time.
+for (const [typed, said] of [['est la', 'moitié de'], ['est le c', 'arré de'], ['est le double', 'de'], ['x', '']]) {
   test(`typing ${JSON.stringify(typed)} in box 1 says ${JSON.stringify(said)}`, async () => {
     const { page, done } = await openQuiz(context);
     await putQuestion(page, 1, 5);

@@ -27,14 +27,20 @@ public:
     void appendItem(const QString &item);
 
 protected:
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void edited(const QString &text);
+    // Whether the field still shows the completion as the box put it in.
+    bool showsCompletion() const;
 
     ControlEvents &m_events;
     // While the offered end goes in: the box's own change, not the pupil's.
     bool m_completing = false;
+    // The end last added, and the field's text with it.
+    QString m_completion;
+    QString m_completed;
 };
 
 class ComboBoxView final : public View

@@ -66,18 +66,17 @@ class ComboBox {
     this.list.setAttribute('role', 'listbox');
     this.list.hidden = true;
 
-    // Says what a completion added when it changes the one offered before
-    // the letter (« est la » after « est le double de »): a screen reader
-    // reads the letter typed, but not the words the page puts after it. The
-    // first completion it reads as new text in the field.
+    // Says each completion the box adds: a screen reader reads the letter
+    // typed, but not the words the page puts after it (Chromium tells it of
+    // the field's whole new text, which Orca does not read). Emptied when
+    // the pupil leaves the field and at each question (see text): Chromium
+    // reads what it still holds when the box goes or comes back.
     this.said = document.createElement('span');
     this.said.className = 'said';
     this.said.setAttribute('aria-live', 'polite');
 
     this.element.append(this.field, this.arrow, this.list, this.said);
 
-    // The field's whole text as the last completion left it.
-    this.offered = '';
     // The entry last taken from the list, -1 when the field holds anything
     // else; the highlighted entry while the list is open.
     this.chosen = -1;
@@ -102,6 +101,7 @@ class ComboBox {
     this.field.addEventListener('keydown', (event) => this.keyDown(event));
     this.field.addEventListener('blur', () => {
       this.close();
+      this.said.textContent = '';
       this.field.inputMode = 'none';
     });
     // What presses: a finger, a mouse or a pen. A finger's tap comes as a
@@ -156,8 +156,8 @@ class ComboBox {
   // Replaces the field's content; no entry stays chosen. The list stays.
   set text(text) {
     if (this.field.value !== text) this.field.value = text;
-    this.offered = '';
     this.chosen = -1;
+    this.said.textContent = '';
   }
 
   // Adds an entry at the end of the list, leaving the field as it is.
@@ -174,8 +174,6 @@ class ComboBox {
 
   edited() {
     this.chosen = -1;
-    const offered = this.offered;
-    this.offered = '';
     const value = this.field.value;
     // A field that holds more than the program takes is never completed.
     const typedAtEnd = this.field.selectionStart === value.length && this.field.selectionEnd === value.length
@@ -187,8 +185,17 @@ class ComboBox {
     // whole line.
     this.field.setRangeText(end, value.length, value.length, 'select');
     this.field.setSelectionRange(value.length, this.field.value.length, 'backward');
-    this.offered = this.field.value;
-    if (offered && offered !== this.offered) this.said.textContent = end.trim();
+    this.say(end.trim());
+  }
+
+  // Orca takes words the same as the last a live region was given, in any
+  // box, for the same message again, and leaves them unsaid: the same
+  // completion again comes with a no-break space after it, which says
+  // nothing, and is new.
+  say(words) {
+    const text = words === ComboBox.lastSaid ? `${words}\u00a0` : words;
+    ComboBox.lastSaid = text;
+    this.said.textContent = text;
   }
 
   keyDown(event) {
@@ -257,6 +264,8 @@ class ComboBox {
 
 // What a field holds at most: see the constructor.
 ComboBox.maxLength = 32767;
+// What the boxes' live regions were last given (see say()).
+ComboBox.lastSaid = '';
 
 function clamp(value, low, high) {
   return Math.min(Math.max(value, low), high);
