@@ -41,6 +41,7 @@
 #include "layout.h"
 #include "strings.h"
 
+#include <chrono>
 #include <memory>
 
 namespace platform {
@@ -211,8 +212,8 @@ FrontEnd &frontEnd();
 // The modal message box: titled `title`, showing `text` as plain text in the
 // system's message font wrapped to at most half the screen's width, no icon,
 // one OK button that is its default and its escape (a click, Enter, Esc or
-// the box's close button close it; a key already held down when the box
-// opened does not), centred on the screen. Every window of the program takes
+// the box's close button close it; a press that pressAnswersMessageBox()
+// refuses does not), centred on the screen. Every window of the program takes
 // no input while it is open. Returns once the pupil has closed it. A screen
 // reader reads the title and the text when it opens.
 //
@@ -221,5 +222,16 @@ FrontEnd &frontEnd();
 // a front end whose box waits by saving the program's stack (the page's)
 // finds from the calls alone every function that may be waiting in it.
 void showMessageBox(const String &title, const String &text);
+
+// Whether a press (a key, a mouse button, a finger) on an open message box
+// answers it, `began` being how long after the box opened the press began
+// (negative: before it opened, as a key held down since then), and
+// `doubleClickTime` the system's. A press that began before the box, or
+// within the double-click time after it opened, does not: it is the second
+// half of a double click or of Enter tapped twice, meant for what was there
+// before the box, and the pupil has not read the box yet. The front end
+// reports every press that would close the box (its OK, Enter, Esc, Space)
+// and lets the box have only those that answer.
+bool pressAnswersMessageBox(std::chrono::milliseconds began, std::chrono::milliseconds doubleClickTime);
 
 } // namespace platform
