@@ -22,9 +22,10 @@
 //
 // What stays in a front end is what its toolkit must do while the program
 // waits in showMessageBox(), since nothing above this line runs then:
-// the box's own keys (a key held down since before it opened does not
-// answer it), its place on the screen, and bringing it forward when the
-// pupil reaches for the window behind it.
+// the box's own keys and clicks (each press that would close it is asked
+// about, pressAnswersMessageBox(), and held back when refused), its place on
+// the screen, and bringing it forward when the pupil reaches for the window
+// behind it.
 //
 // Who reports what: Qt, Win32 and the toolkit-free front end make every
 // call below, except activated(), which only a toolkit that does not give
