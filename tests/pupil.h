@@ -57,8 +57,9 @@ struct Message
 };
 
 // Answers every message box that opens while it lives: records what it says,
-// then lets `answer` close it (Enter by default). A box is modal, so the
-// program waits inside it until the answer comes.
+// then, once the box takes an answer (a press right after it opened does
+// not close it), lets `answer` close it (Enter by default). A box is modal,
+// so the program waits inside it until the answer comes.
 class MessageReader
 {
 public:
@@ -87,7 +88,7 @@ private:
     void answerOpenBox()
     {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || box == m_answering)
+        if (!box || !box->isVisible() || box == m_answering || !box->property("answering").toBool())
             return;
         m_answering = box;
         messages.append({box->windowTitle(), box->text()});

@@ -95,9 +95,17 @@ def click(sway, x, y):
 
 def check(sway, program, layout, policy, key):
     sway.msg("focus_on_window_activation", policy)
-    env = dict(os.environ, QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY=sway.socket)
+    # The box takes no press right after it has opened, and says on the
+    # program's log when it takes one.
+    env = dict(os.environ, QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY=sway.socket,
+               QT_LOGGING_RULES="ormel.messagebox.debug=true")
     env.setdefault("XDG_RUNTIME_DIR", sway.client_run_dir)
-    ormel = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    log = tempfile.TemporaryFile()
+    ormel = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=log)
+
+    def answering():
+        log.seek(0)
+        return b" answering" in log.read()
     failures = []
 
     def expect(ok, what):
@@ -130,6 +138,8 @@ def check(sway, program, layout, policy, key):
         if not expect(wait(lambda: in_front_with_keyboard(sway), "the box is not in front with the keyboard"),
                       "after a click on the window, the box is in front with the keyboard"):
             return failures
+        if not expect(wait(answering, "the box never took a press"), "the box takes a press"):
+            return failures
         sway.keys(key)
         expect(wait(lambda: "ormel" not in sway.windows(), "the box stayed"), f"{key} closes the box")
         expect(set(sway.windows()) == {"ORMEL"} and ormel.poll() is None, "the window alone stays, and nothing else")
@@ -137,6 +147,7 @@ def check(sway, program, layout, policy, key):
         if ormel.poll() is None:
             ormel.kill()
             ormel.wait()
+        log.close()
         wait(lambda: "ORMEL" not in sway.windows(), "the window stayed")
     return failures
 

@@ -10,6 +10,7 @@
 //
 // It needs an X server with a window manager that keeps the EWMH lists of
 // managed and active windows, and the program's path in ORMEL_PROGRAM.
+#include "box_log.h"
 #include "test_data.h"
 #include "x11_desktop.h"
 
@@ -79,6 +80,7 @@ private:
 
     std::unique_ptr<x11::Desktop> m_desktop;
     QProcess m_ormel;
+    boxlog::Log m_log{m_ormel};
     xcb_window_t m_main = XCB_WINDOW_NONE;
     // The windows that the desktop shows with the program's window alone.
     QList<xcb_window_t> m_shown;
@@ -98,6 +100,8 @@ bool TestBoxWindowManagers::start()
     const QList<xcb_window_t> before = m_desktop->managed();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    boxlog::enable(environment);
+    m_log.clear();
     m_ormel.setProcessEnvironment(environment);
     m_ormel.start(program, {});
     if (!m_ormel.waitForStarted(x11::hangMs))
@@ -160,6 +164,9 @@ bool TestBoxWindowManagers::inFrontWithTheKeyboard(xcb_window_t box, bool say)
 
 bool TestBoxWindowManagers::answer(xcb_window_t box, std::uint32_t keysym)
 {
+    // The box takes no press right after it has opened.
+    if (!m_desktop->waitUntil([&] { return m_log.answering(box); }))
+        return false;
     m_desktop->key(keysym);
     return m_desktop->waitGone(box) && m_desktop->waitActive(m_main)
         && m_desktop->managed() == m_shown;

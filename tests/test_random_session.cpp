@@ -11,6 +11,7 @@
 #include "window.h"
 
 #include <QLineEdit>
+#include <QStyleHints>
 #include <QTest>
 
 #include <array>
@@ -57,7 +58,14 @@ class TestRandomSession : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { passOn = qInstallMessageHandler(dropOffscreenWarnings); }
+    void initTestCase()
+    {
+        passOn = qInstallMessageHandler(dropOffscreenWarnings);
+        // A box takes no answer for a double-click time after it opens
+        // (test_box_presses): the pupil here, who answers hundreds of them,
+        // has a desktop that sets none.
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
+    }
     void cleanupTestCase() { qInstallMessageHandler(passOn); }
     void init();
     void cleanup();

@@ -11,6 +11,7 @@
 //
 // It needs an X server with a window manager that keeps the EWMH lists of
 // managed and active windows, and the program's path in ORMEL_PROGRAM.
+#include "box_log.h"
 #include "test_data.h"
 #include "x11_desktop.h"
 
@@ -60,6 +61,7 @@ private:
 
     std::unique_ptr<x11::Desktop> m_desktop;
     QProcess m_ormel;
+    boxlog::Log m_log{m_ormel};
     xcb_window_t m_main = XCB_WINDOW_NONE;
 };
 
@@ -73,6 +75,8 @@ void TestWindowManager::init()
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    boxlog::enable(environment);
+    m_log.clear();
     m_ormel.setProcessEnvironment(environment);
     m_ormel.start(program, {});
     QVERIFY2(m_ormel.waitForStarted(x11::hangMs), qPrintable(m_ormel.errorString()));
@@ -114,6 +118,9 @@ xcb_window_t TestWindowManager::boxOpened()
 
 bool TestWindowManager::answerWithReturn(xcb_window_t box)
 {
+    // The box takes no press right after it has opened.
+    if (!m_desktop->waitUntil([&] { return m_log.answering(box); }))
+        return false;
     m_desktop->key(returnKey);
     return m_desktop->waitGone(box);
 }

@@ -22,9 +22,10 @@
 //
 // What stays in a front end is what its toolkit must do while the program
 // waits in showMessageBox(), since nothing above this line runs then:
-// the box's own keys (a key held down since before it opened does not
-// answer it), its place on the screen, and bringing it forward when the
-// pupil reaches for the window behind it.
+// the box's own keys and clicks (each press that would close it is asked
+// about, pressAnswersMessageBox(), and held back when refused), its place on
+// the screen, and bringing it forward when the pupil reaches for the window
+// behind it.
 //
 // Who reports what: Qt, Win32 and the toolkit-free front end make every
 // call below, except activated(), which only a toolkit that does not give
@@ -41,6 +42,7 @@
 #include "layout.h"
 #include "strings.h"
 
+#include <chrono>
 #include <memory>
 
 namespace platform {
@@ -211,8 +213,8 @@ FrontEnd &frontEnd();
 // The modal message box: titled `title`, showing `text` as plain text in the
 // system's message font wrapped to at most half the screen's width, no icon,
 // one OK button that is its default and its escape (a click, Enter, Esc or
-// the box's close button close it; a key already held down when the box
-// opened does not), centred on the screen. Every window of the program takes
+// the box's close button close it; a press that pressAnswersMessageBox()
+// refuses does not), centred on the screen. Every window of the program takes
 // no input while it is open. Returns once the pupil has closed it. A screen
 // reader reads the title and the text when it opens.
 //
@@ -221,5 +223,16 @@ FrontEnd &frontEnd();
 // a front end whose box waits by saving the program's stack (the page's)
 // finds from the calls alone every function that may be waiting in it.
 void showMessageBox(const String &title, const String &text);
+
+// Whether a press (a key, a mouse button, a finger) on an open message box
+// answers it, `began` being how long after the box opened the press began
+// (negative: before it opened, as a key held down since then), and
+// `doubleClickTime` the system's. A press that began before the box, or
+// within the double-click time after it opened, does not: it is the second
+// half of a double click or of Enter tapped twice, meant for what was there
+// before the box, and the pupil has not read the box yet. The front end
+// reports every press that would close the box (its OK, Enter, Esc, Space)
+// and lets the box have only those that answer.
+bool pressAnswersMessageBox(std::chrono::milliseconds began, std::chrono::milliseconds doubleClickTime);
 
 } // namespace platform

@@ -25,6 +25,11 @@ String titleFromProgramFile(const String &path)
     return name.substr(0, first) + lowerCase(std::string_view(name).substr(first));
 }
 
+bool pressAnswersMessageBox(std::chrono::milliseconds began, std::chrono::milliseconds doubleClickTime)
+{
+    return began >= doubleClickTime;
+}
+
 void showMessage(const String &text)
 {
     static const String title = titleFromProgramFile(frontEnd().programFile());

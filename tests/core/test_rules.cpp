@@ -4,18 +4,21 @@
 // The rules that every front end reports to and the platform decides, on the
 // front end that pupil.h drives (the one with no toolkit here): where Tab takes the focus, when a choice box
 // completes what was typed, Enter and Esc in a field, closing the window
-// while a message box is open, and the order in which the window is read.
+// while a message box is open, which presses answer a message box, and the
+// order in which the window is read.
 #define DOCTEST_CONFIG_IMPLEMENT_WITH_MAIN
 #include "data.h"
 
 #include "pupil.h"
 #include "window.h"
 
+#include "platform/frontend.h"
 #include "platform/readingorder.h"
 #include "quiz/jeu.h"
 
 #include <doctest/doctest.h>
 
+#include <chrono>
 #include <map>
 #include <string>
 #include <vector>
@@ -195,6 +198,32 @@ TEST_CASE("the window stays while a message box is open, and may close once it i
     pupil::click(*Form1->aide);
     CHECK(whileOpen == std::vector<bool>{false});
     CHECK(pupil::requestClose());
+}
+
+TEST_CASE("a message box answers only a press that began a double-click time after it opened")
+{
+    using std::chrono::milliseconds;
+    const struct
+    {
+        const char *name;
+        milliseconds began, doubleClickTime;
+        bool answers;
+    } rows[] = {
+        {"a key held down since before the box", milliseconds(-300), milliseconds(500), false},
+        {"the second press of a double click, as the box opens", milliseconds(0), milliseconds(500), false},
+        {"Enter tapped again 300 ms after the first", milliseconds(290), milliseconds(500), false},
+        {"the last moment of the double-click time", milliseconds(499), milliseconds(500), false},
+        {"once the double-click time is over", milliseconds(500), milliseconds(500), true},
+        {"a pupil who has read the box", milliseconds(2000), milliseconds(500), true},
+        {"a desktop's shorter double-click time", milliseconds(400), milliseconds(400), true},
+        {"a desktop's longer one", milliseconds(600), milliseconds(900), false},
+        {"no double-click time, and a press from before", milliseconds(-1), milliseconds(0), false},
+        {"no double-click time, and a press as it opens", milliseconds(0), milliseconds(0), true},
+    };
+    for (const auto &row : rows) {
+        CAPTURE(row.name);
+        CHECK(platform::pressAnswersMessageBox(row.began, row.doubleClickTime) == row.answers);
+    }
 }
 
 TEST_CASE("a window active again gives the keyboard back, once a click's handler is over")

@@ -7,7 +7,7 @@
 // messages closed with Enter or Esc.
 import assert from 'node:assert/strict';
 import { stateBound, test } from './bound.mjs';
-import { openQuiz, putQuestion, seed, useBrowser, windowState } from './page.mjs';
+import { openQuiz, putQuestion, seed, untilBoxAnswers, useBrowser, windowState } from './page.mjs';
 import { boxOf, expressions, kindShown, layout, messages } from './quiz.mjs';
 
 const context = useBrowser();
@@ -27,8 +27,11 @@ async function tabTo(page, name) {
   assert.fail(`Tab never reaches ${name}`);
 }
 
+// The message the last key brought, once its box takes an answer (it takes
+// none right after it has opened).
 async function messageAfter(page, count) {
   await page.waitForFunction((n) => ormelPage.messagesShown > n || !ormelPage.busy, { timeout: stateBound }, count);
+  await untilBoxAnswers(page);
   return (await windowState(page)).message;
 }
 

@@ -5,8 +5,9 @@
 // titled after the program file, and the program goes on only once it is
 // closed.
 import assert from 'node:assert/strict';
-import { test } from './bound.mjs';
+import { stateBound, test } from './bound.mjs';
 import { messageOpen, openQuiz, putQuestion, seed, settled, useBrowser, windowState } from './page.mjs';
+import { clickAndRead } from './pupil.mjs';
 import { centreOf, messages, titleOf } from './quiz.mjs';
 
 const context = useBrowser();
@@ -98,5 +99,94 @@ test('Enter held down on « Valider » leaves the verdict open until it is press
   await page.keyboard.press('Enter');
   await settled(page);
   assert.equal((await windowState(page)).message, null);
+  await done();
+});
+
+// The box has taken the press that came too early and refused it.
+const refused = (page, count) => page.waitForFunction((n) => ormelPage.messagePressesRefused >= n,
+  { timeout: stateBound }, count);
+const pressesRefused = (page) => page.evaluate(() => ormelPage.messagePressesRefused);
+
+// The pupil taps Enter twice on « Valider », the second time as fast as a
+// hurried hand does: the verdict that the first press opened stays until a
+// press the pupil makes once it is up.
+for (const gap of [30, 150, 300]) {
+  test(`Enter tapped twice on « Valider », ${gap} ms apart, leaves the verdict open`, async () => {
+    const { page, done } = await openQuiz(context);
+    await putQuestion(page, 1, 5);
+    await page.focus('#valid');
+    const before = await pressesRefused(page);
+    await page.keyboard.press('Enter');
+    // The time between the two presses is the pupil's, not a wait for the page.
+    await new Promise((resolve) => { setTimeout(resolve, gap); });
+    await page.keyboard.press('Enter');
+    await refused(page, before + 1);
+    const verdict = (await windowState(page)).message;
+    assert.notEqual(verdict, null, 'the verdict closed');
+    assert.equal(await page.evaluate(() => ormelPage.messagesShown), 1);
+    assert.equal(await messageOpen(page), verdict);
+    await page.keyboard.press('Enter');
+    await settled(page);
+    assert.equal((await windowState(page)).message, null);
+    await done();
+  });
+}
+
+test('a double click on the last verdict\'s OK leaves the score open under the pointer', async () => {
+  const { page, done } = await openQuiz(context);
+  await seed(page, 5);
+  await clickAndRead(page, 'Nouveau');
+  for (let question = 1; question < 10; ++question) await clickAndRead(page, 'valid');
+  await page.click('#valid');
+  await messageOpen(page);
+  const okCentre = () => page.$eval('#message .ok', (ok) => {
+    const rect = ok.getBoundingClientRect();
+    return [rect.left + rect.width / 2, rect.top + rect.height / 2];
+  });
+  const [x, y] = await okCentre();
+  const shown = await page.evaluate(() => ormelPage.messagesShown);
+  const before = await pressesRefused(page);
+  await page.mouse.click(x, y);
+  await page.waitForFunction((count) => ormelPage.messagesShown > count, { timeout: stateBound }, shown);
+  // The second half of the double click, where the score's OK now stands.
+  const [scoreX, scoreY] = await okCentre();
+  await page.mouse.click(scoreX, scoreY, { clickCount: 2 });
+  await refused(page, before + 1);
+  assert.equal((await windowState(page)).message, messages.score(0));
+  assert.equal(await messageOpen(page), messages.score(0));
+  await page.mouse.click(scoreX, scoreY);
+  await settled(page);
+  assert.equal((await windowState(page)).message, null);
+  await done();
+});
+
+test('with Enter held on « Valider », the verdict takes the focus, and so is read, once the key is up', async () => {
+  const { page, done } = await openQuiz(context);
+  await putQuestion(page, 1, 5);
+  await page.focus('#valid');
+  await page.keyboard.down('Enter');
+  await page.waitForFunction(() => !document.getElementById('message').hidden, { timeout: stateBound });
+  for (let repeat = 0; repeat < 3; ++repeat) await page.keyboard.down('Enter');
+  const read = () => page.evaluate(() => {
+    const box = document.getElementById('message');
+    const named = (attribute) => document.getElementById(box.getAttribute(attribute)).textContent;
+    return {
+      role: box.getAttribute('role'),
+      modal: box.getAttribute('aria-modal'),
+      name: named('aria-labelledby'),
+      description: named('aria-describedby'),
+      focusInBox: box.contains(document.activeElement),
+    };
+  });
+  const held = await read();
+  assert.deepEqual(held, { role: 'dialog', modal: 'true', name: titleOf('ormel.wasm'),
+    description: (await windowState(page)).message, focusInBox: false });
+  await page.keyboard.up('Enter');
+  await page.waitForFunction(() => document.activeElement === document.querySelector('#message .ok'),
+    { timeout: stateBound });
+  assert.equal((await read()).focusInBox, true);
+  await messageOpen(page);
+  await page.keyboard.press('Enter');
+  await settled(page);
   await done();
 });

@@ -117,8 +117,22 @@ export async function settled(page) {
     { timeout: stateBound });
 }
 
+// A box that has just opened takes no answer: waits, when one is open, until
+// it says that it takes one.
+export async function untilBoxAnswers(page) {
+  await page.waitForFunction(() => {
+    const box = document.getElementById('message');
+    return box.hidden || 'answering' in box.dataset || !ormelPage.busy;
+  }, { timeout: stateBound });
+}
+
 export async function messageOpen(page) {
-  await page.waitForFunction(() => !document.getElementById('message').hidden, { timeout: stateBound });
+  // A press right after the box has opened does not close it: the box says
+  // when one would.
+  await page.waitForFunction(() => {
+    const box = document.getElementById('message');
+    return !box.hidden && 'answering' in box.dataset;
+  }, { timeout: stateBound });
   return page.evaluate(() => document.querySelector('#message .text').textContent);
 }
 

@@ -5,6 +5,7 @@
 // list, and read and close the message boxes that the program opens.
 import { engine } from './browser.mjs';
 import { stateBound } from './bound.mjs';
+import { untilBoxAnswers } from './page.mjs';
 
 // A press on an element as the pupil makes it: 'click' with the mouse, 'tap'
 // with a finger, in the middle of what the screen shows of it.
@@ -20,11 +21,14 @@ export async function press(page, selector, how = 'click') {
 // Presses what selector names and gives the message the press brought, or
 // null once the program has no more to say. A box closed by the press may
 // still be leaving the page meanwhile: a new box counts, or the page at rest.
+// A new box is read once it takes an answer, as it takes none right after it
+// has opened.
 async function pressAndRead(page, selector, how) {
   const shown = await page.evaluate(() => ormelPage.messagesShown);
   await press(page, selector, how);
   await page.waitForFunction((count) => ormelPage.messagesShown > count || !ormelPage.busy,
     { timeout: stateBound }, shown);
+  await untilBoxAnswers(page);
   return page.evaluate(() => {
     const box = document.getElementById('message');
     return !box.hidden ? box.querySelector('.text').textContent : null;

@@ -197,6 +197,23 @@ class Page {
     return this.session.computedLabel(await this.session.find(selector));
   }
 
+  // The mouse, through WebDriver's actions: pressed and released at a point
+  // of the page's viewport (a second click soon after at the same point is
+  // the browser's double click).
+  get mouse() {
+    const send = (actions) => this.session.call('POST', '/actions',
+      { actions: [{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions }] });
+    return {
+      click: (x, y) => send([{ type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport' },
+        { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }]),
+    };
+  }
+
+  async type(selector, text) {
+    await this.focus(selector);
+    await this.keyboard.type(text);
+  }
+
   get keyboard() {
     const send = (actions) => this.session.keys(actions);
     return {

@@ -11,12 +11,17 @@
 // It reads one command a line on its standard input and answers each with
 // one line of JSON on its standard output:
 //   window     waits for ORMEL's window, then tells its place and controls
-//   box        waits for a message box owned by that window, active, then
-//              tells its title, text and places
+//   box        waits for a message box owned by that window, active and
+//              taking an answer (none comes right after it has opened),
+//              then tells its title, text and places
 //   box after H  the same, for a box other than H (one just closed)
+//   shown after H  a box other than H, active, whether or not it takes an
+//              answer yet
 //   nobox      waits until no box is open and the window is active again
 //   list       waits for the open list of a choice box, tells its entries' places
 //   pushed     waits until the message box's OK button is held down
+//   refused N  waits until the open message box has refused N presses, come
+//              too early to answer it
 //   gone       waits until the window has gone
 //   close      asks the window to close, as the taskbar's « Fermer la
 //              fenêtre » does, and answers once the window has handled it
@@ -448,13 +453,14 @@ std::string answer(const std::string &command)
             return R"({"error":"ORMEL's window never showed"})";
         return describeWindow(main);
     }
-    if (command == "box" || command.rfind("box after ", 0) == 0) {
+    const bool shownAfter = command.rfind("shown after ", 0) == 0;
+    if (command == "box" || command.rfind("box after ", 0) == 0 || shownAfter) {
         // "box after H": a box that is not H, which the tests have just closed.
-        const auto closed = command == "box" ? 0 : std::stoull(command.substr(10));
+        const auto closed = command == "box" ? 0 : std::stoull(command.substr(shownAfter ? 12 : 10));
         HWND box = nullptr;
         if (!haveWindow() || !waitFor([&] {
                 return (box = openBox(main)) && reinterpret_cast<std::uintptr_t>(box) != closed
-                    && threadInfo(main).hwndActive == box;
+                    && threadInfo(main).hwndActive == box && (shownAfter || GetPropW(box, L"ormel.answering"));
             }))
             return R"({"error":"no message box became active"})";
         return describeBox(main, box);
@@ -473,6 +479,16 @@ std::string answer(const std::string &command)
                 return box && (ask(GetDlgItem(box, IDOK), BM_GETSTATE, 0, 0) & BST_PUSHED);
             }))
             return R"({"error":"the OK button was never held down"})";
+        return describeBox(main, box);
+    }
+    if (command.rfind("refused ", 0) == 0) {
+        const auto count = std::stoull(command.substr(8));
+        HWND box = nullptr;
+        if (!haveWindow() || !waitFor([&] {
+                box = openBox(main);
+                return box && reinterpret_cast<std::uintptr_t>(GetPropW(box, L"ormel.refused")) >= count;
+            }))
+            return R"({"error":"the message box refused no press"})";
         return describeBox(main, box);
     }
     if (command == "close") {

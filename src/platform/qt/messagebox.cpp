@@ -2,17 +2,23 @@
 // SPDX-FileCopyrightText: 2026 The ORMEL authors
 #include "messagebox.h"
 
+#include "platform/frontend.h"
+
 #include <QAbstractButton>
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QShowEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 #if __has_include(<xcb/xcb.h>)
@@ -22,6 +28,10 @@
 namespace platform::qt {
 
 namespace {
+
+// What the box does with the pupil's presses, for whoever drives the program
+// from outside and needs to know (QT_LOGGING_RULES="ormel.messagebox.debug=true").
+Q_LOGGING_CATEGORY(boxPresses, "ormel.messagebox", QtWarningMsg)
 
 bool onWayland()
 {
@@ -48,6 +58,9 @@ public:
     {
         if (blocked)
             blocked->installEventFilter(this);
+        m_answering.setSingleShot(true);
+        m_answering.setTimerType(Qt::PreciseTimer);
+        connect(&m_answering, &QTimer::timeout, this, &CentredBox::sayWhenAnswering);
         connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *focused) {
             if (onWayland() && focused && focused != windowHandle() && QGuiApplication::modalWindow() == windowHandle())
                 QMetaObject::invokeMethod(this, &CentredBox::showAgain, Qt::QueuedConnection);
@@ -65,6 +78,24 @@ public:
         QMessageBox::setVisible(visible);
         if (!visible && !m_showingAgain && m_answered)
             m_answered->quit();
+    }
+
+    // Whether a press that begins now answers the box: not before the pupil
+    // has had the time to see it (platform::pressAnswersMessageBox).
+    bool answersNow() const
+    {
+        using std::chrono::milliseconds;
+        return m_opened.isValid()
+            && platform::pressAnswersMessageBox(milliseconds(m_opened.elapsed()),
+                                                milliseconds(QApplication::doubleClickInterval()));
+    }
+
+    // A press that came too early, or from a key held down since before the
+    // box: counted, for the tests to see that one came.
+    void refuse()
+    {
+        setProperty("refusedPresses", property("refusedPresses").toInt() + 1);
+        qCDebug(boxPresses, "window %llu refused a press", static_cast<unsigned long long>(winId()));
     }
 
     // Shows the box until it is answered or closed, as exec() does, except
@@ -87,15 +118,17 @@ protected:
         if (!event->spontaneous()) {
             centre(framedWindowMargins());
             letBlockedWindowTakeFocus(false);
+            // Shown again (showAgain()), it is the same box, open since.
+            if (!m_opened.isValid()) {
+                m_opened.start();
+                m_answering.start(QApplication::doubleClickInterval());
+            }
         }
     }
 
-    // A key already held down when the box opened (Enter on « Valider »,
-    // say) repeats into the box: it must not close the box before the pupil
-    // has read it. Only a new press answers.
     void keyPressEvent(QKeyEvent *event) override
     {
-        if (event->isAutoRepeat())
+        if (refuses(event))
             return;
         QMessageBox::keyPressEvent(event);
     }
@@ -116,12 +149,11 @@ protected:
     }
 
     // Sees the blocked window's events before the window does, and the
-    // box's buttons' keys before the buttons do.
+    // box's buttons' keys and clicks before the buttons do.
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched != parentWidget() && event->type() == QEvent::KeyPress
-            && static_cast<QKeyEvent *>(event)->isAutoRepeat())
-            return true; // a key held down from before, as above
+        if (watched != parentWidget() && refuses(event))
+            return true;
         // While the box shows itself again, the window stays blocked.
         if (m_showingAgain && watched == parentWidget()
             && (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked))
@@ -139,6 +171,52 @@ protected:
     }
 
 private:
+    // A press that would close the box, which the box takes only once the
+    // pupil has had the time to see it (answersNow()): not Enter tapped twice
+    // on « Valider », nor the second half of a double click on the last
+    // verdict's OK, which lands on the score's box, nor a key held down since
+    // before the box opened, whose auto-repeat goes on into it.
+    bool refuses(QEvent *event)
+    {
+        bool heldFromBefore = false;
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            const auto *key = static_cast<const QKeyEvent *>(event);
+            switch (key->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+            case Qt::Key_Escape:
+            case Qt::Key_Space:
+                heldFromBefore = key->isAutoRepeat();
+                break;
+            default:
+                return false;
+            }
+            break;
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            break;
+        default:
+            return false;
+        }
+        if (!heldFromBefore && answersNow())
+            return false;
+        refuse();
+        return true;
+    }
+
+    // Once a press would answer, the box says so to whoever drives it (the
+    // tests), who then need not guess when to press.
+    void sayWhenAnswering()
+    {
+        if (answersNow()) {
+            setProperty("answering", true);
+            qCDebug(boxPresses, "window %llu answering", static_cast<unsigned long long>(winId()));
+        } else
+            m_answering.start(1);
+    }
+
     // On X11 Qt asks the window manager to activate any window that is
     // clicked, a blocked one too, and kwin grants it over the box that it
     // has just given the click to. A window that takes no focus is never
@@ -212,6 +290,8 @@ private:
     }
 
     QMargins m_frame;
+    QElapsedTimer m_opened;
+    QTimer m_answering;
     bool m_showingAgain = false;
     QEventLoop *m_answered = nullptr;
 };
@@ -238,37 +318,59 @@ QWidget *mainWindow()
 // not have; and a screen reader's bridge hands every key on later, without
 // its time stamp. So the X server's own events tell, before Qt or the bridge
 // see them: while the box is open, a repeated press goes nowhere.
-class XServerRepeats final : public QAbstractNativeEventFilter
+//
+// A press that comes too early (CentredBox::answersNow()) goes nowhere
+// either: a key, wherever it is sent (the X server may still give it to the
+// blocked window, which Qt then drops unseen, as the box is being mapped), or
+// the mouse's button on the box.
+class XServerPresses final : public QAbstractNativeEventFilter
 {
 public:
-    XServerRepeats() { QCoreApplication::instance()->installNativeEventFilter(this); }
-    ~XServerRepeats() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    explicit XServerPresses(CentredBox &box)
+        : m_box(box)
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~XServerPresses() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
 
-    XServerRepeats(const XServerRepeats &) = delete;
-    XServerRepeats &operator=(const XServerRepeats &) = delete;
+    XServerPresses(const XServerPresses &) = delete;
+    XServerPresses &operator=(const XServerPresses &) = delete;
 
     bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
     {
-        if (type != "xcb_generic_event_t")
+        if (type != "xcb_generic_event_t" || !m_box.isVisible())
             return false;
-        const auto *key = static_cast<const xcb_key_press_event_t *>(message);
-        switch (key->response_type & 0x7f) {
+        // Key and button events share their layout.
+        const auto *press = static_cast<const xcb_key_press_event_t *>(message);
+        switch (press->response_type & 0x7f) {
         case XCB_KEY_RELEASE:
-            m_lastRelease = {key->detail, key->time};
+            m_lastRelease = {press->detail, press->time};
             return false;
         case XCB_KEY_PRESS:
-            return m_lastRelease == std::pair{key->detail, key->time};
+            return refused(m_lastRelease == std::pair{press->detail, press->time});
+        case XCB_BUTTON_PRESS:
+            return press->event == m_box.winId() && refused(false);
         default:
             return false;
         }
     }
 
 private:
+    bool refused(bool heldFromBefore)
+    {
+        if (!heldFromBefore && m_box.answersNow())
+            return false;
+        m_box.refuse();
+        return true;
+    }
+
+    CentredBox &m_box;
     std::pair<xcb_keycode_t, xcb_timestamp_t> m_lastRelease{0, 0};
 };
 #else
-struct XServerRepeats
+struct XServerPresses
 {
+    explicit XServerPresses(CentredBox &) {}
 };
 #endif
 
@@ -285,7 +387,7 @@ void showMessageBox(const QString &title, const QString &text)
     box.setWindowModality(Qt::ApplicationModal);
     for (QAbstractButton *button : box.buttons())
         button->installEventFilter(&box);
-    const XServerRepeats repeats;
+    const XServerPresses presses(box);
     box.run();
 }
 

@@ -10,6 +10,8 @@
 
 #include <emscripten.h>
 
+#include <chrono>
+#include <cmath>
 #include <cstddef>
 
 namespace platform::web {
@@ -59,6 +61,21 @@ FrontEnd &frontEnd()
     static web::FrontEnd frontEnd;
     return frontEnd;
 }
+
+} // namespace platform
+
+// Whether a press that began `began` milliseconds after the message box
+// opened (negative: before) answers it; messagebox.js asks at each press.
+// A browser tells the page nothing of the system's double-click time: this is
+// Windows' default, 500 ms.
+extern "C" EMSCRIPTEN_KEEPALIVE bool ormel_message_press_answers(double began)
+{
+    using std::chrono::milliseconds;
+    constexpr milliseconds doubleClickTime(500);
+    return platform::pressAnswersMessageBox(milliseconds(static_cast<long long>(std::floor(began))), doubleClickTime);
+}
+
+namespace platform {
 
 void showMessageBox(const String &title, const String &text)
 {

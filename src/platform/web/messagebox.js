@@ -14,10 +14,51 @@ mergeInto(LibraryManager.library, {
   $ormelMessageBox: {
     messagesShown: 0,
     messageClosed: null,
+    // When the open box was shown, and when the last press in it began, on
+    // the clock of the events' time stamps (performance.now()).
+    messageOpenedAt: 0,
+    messagePressBegan: null,
+    // The presses that came too early to answer the box (pressAnswers()),
+    // counted for the tests to see that one came.
+    messagePressesRefused: 0,
+    // The keys down now (a Set, made in setUpMessageBox(): the library's
+    // values are copied as JSON), and whether the box waits for them to be
+    // up before it takes the focus (pageShowMessage()).
+    keysDown: null,
+    messageFocusWaits: false,
+
+    // Whether a press that began at `began` answers the open box: the program
+    // decides (ormel_message_press_answers). A press that began before the
+    // box, as a key held down since then, never does.
+    pressAnswers: function (began) {
+      const answers = began !== null && began >= this.messageOpenedAt
+        && _ormel_message_press_answers(began - this.messageOpenedAt);
+      if (!answers) ++this.messagePressesRefused;
+      return answers;
+    },
+
+    // Says on the box, for whoever drives the page (the tests), once a press
+    // would answer it.
+    sayWhenAnswering: function (box) {
+      if (box.hidden || !this.messageClosed || box !== document.getElementById('message')) return;
+      if (_ormel_message_press_answers(performance.now() - this.messageOpenedAt)) box.dataset.answering = '';
+      else setTimeout(() => this.sayWhenAnswering(box), 10);
+    },
+
+    // The box takes the focus, and a screen reader reads it then. The box
+    // stands in the middle of the screen: there is nothing to scroll, and the
+    // browser's scrolling into view would cost more than the rest of its
+    // opening.
+    focusMessage: function () {
+      this.messageFocusWaits = false;
+      const box = document.getElementById('message');
+      if (!box.hidden && this.messageClosed) box.querySelector('.ok').focus({ preventScroll: true });
+    },
 
     closeMessage: function () {
       const box = document.getElementById('message');
       if (box.hidden || !this.messageClosed) return;
+      delete box.dataset.answering;
       this.form.inert = false;
       const closed = this.messageClosed;
       this.messageClosed = null;
@@ -69,21 +110,45 @@ mergeInto(LibraryManager.library, {
       const close = () => this.closeMessage();
       const parent = box().parentElement;
       const inBox = (event) => event.target instanceof Element && event.target.closest('#message');
+      // A click (or Space on OK) answers as the press that began it; one
+      // whose press came before the box (its second half on the score's box
+      // that the last verdict's OK, clicked twice, gave way to) does not.
       parent.addEventListener('click', (event) => {
-        if (inBox(event) && event.target.closest('.ok, .close')) close();
+        if (inBox(event) && event.target.closest('.ok, .close') && this.pressAnswers(this.messagePressBegan)) close();
+      });
+      parent.addEventListener('pointerdown', (event) => {
+        if (inBox(event)) this.messagePressBegan = event.timeStamp;
       });
       // Enter anywhere in the box answers OK, as the default button does; Esc
       // too, as its escape button. Tab stays on OK, the box's one tab stop. A
       // key held down since before the box opened (Enter on « Valider ») only
-      // repeats: the box stays until the pupil has read it and presses again.
+      // repeats, and one tapped twice comes too early: the box stays until the
+      // pupil has read it and presses again.
       parent.addEventListener('keydown', (event) => {
         if (!inBox(event)) return;
+        if (!event.repeat) this.messagePressBegan = event.timeStamp;
         if (event.key === 'Enter' || event.key === 'Escape') {
           event.preventDefault();
-          if (!event.repeat) close();
+          if (this.pressAnswers(event.repeat ? null : event.timeStamp)) close();
         } else if (event.key === 'Tab') {
           event.preventDefault();
+        } else if (event.key === ' ' && event.repeat) {
+          this.messagePressBegan = null;
         }
+      });
+      // A key held down as the box opens repeats, and a screen reader speaks
+      // each repeat, cutting short what it reads of the box: the box takes the
+      // focus, and so is read, once every key is up.
+      this.keysDown = new Set();
+      document.addEventListener('keydown', (event) => this.keysDown.add(event.code), true);
+      const keyUp = (event) => {
+        this.keysDown.delete(event.code);
+        if (this.keysDown.size === 0 && this.messageFocusWaits) this.focusMessage();
+      };
+      document.addEventListener('keyup', keyUp, true);
+      window.addEventListener('blur', () => {
+        this.keysDown.clear();
+        if (this.messageFocusWaits) this.focusMessage();
       });
       // A press beside the box leaves the focus on OK.
       const backdrop = document.getElementById('message-backdrop');
@@ -128,17 +193,20 @@ mergeInto(LibraryManager.library, {
         box.replaceWith(fresh);
         box = fresh;
       }
+      delete box.dataset.answering;
       box.querySelector('.title').textContent = title;
       box.querySelector('.text').textContent = text;
       page.form.inert = true;
       document.getElementById('message-backdrop').hidden = false;
       box.hidden = false;
-      // The box stands in the middle of the screen: there is nothing to scroll,
-      // and the browser's scrolling into view would cost more than the rest of
-      // its opening.
-      box.querySelector('.ok').focus({ preventScroll: true });
+      page.messageOpenedAt = performance.now();
+      page.messagePressBegan = null;
+      page.messageFocusWaits = page.keysDown.size > 0;
       ++page.messagesShown;
-      return new Promise((resolve) => { page.messageClosed = resolve; });
+      const closed = new Promise((resolve) => { page.messageClosed = resolve; });
+      if (!page.messageFocusWaits) page.focusMessage();
+      page.sayWhenAnswering(box);
+      return closed;
     });
   },
 });

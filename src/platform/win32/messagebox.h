@@ -14,8 +14,9 @@ namespace platform::win32 {
 
 // Returns once the pupil has closed the box. The box stands in the middle of
 // the work area of the owner's screen (Windows puts it there too, but not
-// every version says so), and a key held down since before it opened, whose
-// auto-repeat would answer it unread, does not close it.
+// every version says so), and no press closes it that began before it opened
+// (a key held down, whose auto-repeat would answer it unread) or within the
+// system's double-click time after (platform::pressAnswersMessageBox).
 void showMessageBox(HWND owner, const String &title, const String &text);
 
 } // namespace platform::win32
