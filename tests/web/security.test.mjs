@@ -16,6 +16,7 @@ import { endsWithTheFile, stateBound, test } from './bound.mjs';
 import { freePort, launch, watchConsole } from './browser.mjs';
 import { deployServer, makeBuilds } from './deploy.mjs';
 import { programStarted, site, windowState } from './page.mjs';
+import { namedFile } from './sitefiles.mjs';
 import { chooseFromList, clickAndRead } from './pupil.mjs';
 import { boxOf, expressions, kindShown, messages } from './quiz.mjs';
 
@@ -214,18 +215,19 @@ const served = [
 // browser asks, with every validator that the first answer gave.
 async function servesAsConfigured(url) {
   const headers = configuredHeaders();
+  const named = (file) => (/^(start|ormel)\.(js|wasm|css)$/.test(file) ? namedFile(shipped, file) : file);
   for (const [file, type] of served) {
-    const response = await fetch(url + file, { headers: { 'accept-encoding': 'gzip' } });
+    const response = await fetch(url + named(file), { headers: { 'accept-encoding': 'gzip' } });
     assert.equal(response.status, 200, file);
     assert.equal(response.headers.get('content-type'), type, file);
     for (const [name, value] of Object.entries(headers)) assert.equal(response.headers.get(name), value, `${name} of ${file}`);
   }
-  const code = await fetch(`${url}ormel.wasm`, { headers: { 'accept-encoding': 'gzip' } });
+  const code = await fetch(url + named('ormel.wasm'), { headers: { 'accept-encoding': 'gzip' } });
   assert.equal(code.headers.get('content-encoding'), 'gzip');
   const validators = { 'accept-encoding': 'gzip' };
   if (code.headers.has('etag')) validators['if-none-match'] = code.headers.get('etag');
   if (code.headers.has('last-modified')) validators['if-modified-since'] = code.headers.get('last-modified');
-  assert.equal((await fetch(`${url}ormel.wasm`, { headers: validators })).status, 304);
+  assert.equal((await fetch(url + named('ormel.wasm'), { headers: validators })).status, 304);
 }
 
 for (const [name, program, start] of [['nginx', nginx, startNginx], ['Apache', apache, startApache]]) {

@@ -214,7 +214,8 @@ test('a start that fails on the kept files reloads once from the server, and say
   // The kept program file damaged on the pupil's device.
   await page.evaluate(async () => {
     const cache = await caches.open((await caches.keys()).find((name) => name.startsWith('ormel-')));
-    await cache.put('ormel.wasm', new Response('pas du code', { headers: { 'content-type': 'application/wasm' } }));
+    const code = (await cache.keys()).find((request) => /\/ormel\.[0-9a-f]{12}\.wasm$/.test(request.url));
+    await cache.put(code, new Response('pas du code', { headers: { 'content-type': 'application/wasm' } }));
   });
   await page.close();
 

@@ -9,22 +9,42 @@
 
 // The program's code downloads and compiles while the page and its fonts
 // load: this script comes before the stylesheet, which a script waits for.
-function ormelFetchCode() {
-  return fetch('ormel.wasm', { credentials: 'same-origin' })
+// (The build names the file after its content, ormel.<hash>.wasm.) cache:
+// the fetch's cache mode.
+function ormelFetchCode(cache) {
+  return fetch('ormel.wasm', { credentials: 'same-origin', cache: cache || 'default' })
     .then(function (response) { return response.ok ? response : Promise.reject(response.status); });
 }
-function ormelCompileCode() {
-  return ormelFetchCode()
+function ormelCompileCode(cache) {
+  return ormelFetchCode(cache)
     .then(function (response) { return response.arrayBuffer(); })
     .then(function (bytes) { return WebAssembly.compile(bytes); });
 }
 // The browser compiles the code as it arrives, away from the page's own
 // work; a server that does not send it as application/wasm has it compiled
-// once it is all there.
+// once it is all there. A code that does not come right may be one that the
+// browser's cache kept from a fault since mended (a file copied half, a
+// filter's page): it is asked for once more, from the server itself, before
+// the page says it failed; once only, as a file still damaged on the server
+// would have the page fetch it for ever.
 var ormelCode = typeof WebAssembly !== 'object' ? null
-  : WebAssembly.compileStreaming ? WebAssembly.compileStreaming(ormelFetchCode())['catch'](ormelCompileCode)
-  : ormelCompileCode();
+  : (WebAssembly.compileStreaming
+    ? WebAssembly.compileStreaming(ormelFetchCode())['catch'](function () { return ormelCompileCode(); })
+    : ormelCompileCode())['catch'](function (error) {
+    return ormelCompiles() ? ormelCompileCode('reload') : Promise.reject(error);
+  });
 if (ormelCode) ormelCode['catch'](function () {});
+
+// Whether this browser compiles WebAssembly at all: one that has it but was
+// told not to (a security setting, the site's Content-Security-Policy)
+// refuses the smallest module too.
+function ormelCompiles() {
+  try {
+    return new WebAssembly.Module(new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0])) instanceof WebAssembly.Module;
+  } catch (error) {
+    return false;
+  }
+}
 
 // Runs once the page has been read, at once if it has.
 function ormelWhenRead(work) {

@@ -67,11 +67,20 @@ self.addEventListener('activate', (event) => {
   }));
 });
 
+// A file named after its content (ormel.<hash>.wasm) is the same in every
+// version that has it: a page of the version before, still loading as this
+// one takes over, finds its own files while they are kept.
+const namedByContent = /\.[0-9a-f]{12}\.[a-z]+$/;
+
 // The site's files from the cache, anything else from the network as usual.
 // (Looked up by the cache's name: opening it would make it anew, empty, once
 // a newer version has dropped it.)
 self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET') return;
-  event.respondWith(caches.match(event.request, { cacheName: version, ignoreSearch: true })
-    .then((kept) => kept || fetch(event.request)));
+  event.respondWith((async () => {
+    const options = { ignoreSearch: true };
+    const kept = await caches.match(event.request, { ...options, cacheName: version })
+      || (namedByContent.test(new URL(event.request.url).pathname) && await caches.match(event.request, options));
+    return kept || fetch(event.request);
+  })());
 });

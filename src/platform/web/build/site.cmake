@@ -3,8 +3,9 @@
 #
 # Writes a site folder afresh: index.html with the window at start, the
 # page's start (start.js) and the program's script and code beside it, the
-# styles (with the window's places and fonts), fonts, icons and manifest, and
-# the service worker that keeps them all. The page holds no script or style
+# styles (with the window's places and fonts), each of those four named after
+# its content (names.cmake), fonts, icons and manifest, and the service
+# worker that keeps them all. The page holds no script or style
 # of its own, so that a strict Content-Security-Policy lets it through.
 #
 #   cmake -DSITE=folder -DWEB=src/platform/web -DICONS=data/icons -DPROGRAM=ormel.js
@@ -38,6 +39,9 @@ file(READ ${WINDOW} window)
 include(${CMAKE_CURRENT_LIST_DIR}/replace_once.cmake)
 replace_once(html "<main id=\"form\" aria-label=\"ORMEL\"></main>\n" "${window}")
 file(WRITE ${SITE}/index.html "${html}")
+
+include(${CMAKE_CURRENT_LIST_DIR}/names.cmake)
+name_by_content(${SITE})
 
 # The service worker keeps every file of the site, each checked against its
 # SHA-256 here, so that it never keeps a file of another build; its version

@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The ORMEL authors
+//
+// A school's server on its own network name over plain http://, where no
+// service worker runs (the page is not in a secure context) and the
+// browser's HTTP cache alone keeps the site's files, as long as the
+// server's headers let it: a page never runs the files of two builds, a new
+// version comes with the page once the browser asks for the page again, and
+// a program file that came wrong is asked for again from the server before
+// the page says so, so that a fault mended on the server mends the page.
+import assert from 'node:assert/strict';
+import { after, before } from 'node:test';
+import { stateBound, test } from './bound.mjs';
+import { launch, watchConsole } from './browser.mjs';
+import { deployServer, makeBuilds } from './deploy.mjs';
+import { programStarted, site } from './page.mjs';
+import { clickAndRead } from './pupil.mjs';
+import { messages } from './quiz.mjs';
+import { plainName } from './sitefiles.mjs';
+
+// The school's name for its server, which the browser finds on this machine.
+const host = 'ecole.test';
+
+let builds;
+let browser;
+before(async () => {
+  builds = makeBuilds(site());
+  browser = await launch({ args: [`--host-resolver-rules=MAP ${host} 127.0.0.1`], prefs: { 'network.dns.localDomains': host } });
+});
+after(async () => {
+  try {
+    await browser?.close();
+  } finally {
+    builds?.remove();
+  }
+});
+
+// One pupil's browser (its HTTP cache) and the school's server, both gone at
+// the case's end. open() opens the quiz in a new tab and gives the tab once
+// the page has loaded; the tab notes which build's program it compiled
+// (deploy.mjs marks each build's code).
+async function school(t, caching) {
+  const server = await deployServer(builds);
+  server.state.caching = caching;
+  const context = await browser.createBrowserContext();
+  t.after(async () => {
+    await context.close();
+    server.close();
+  });
+  const errors = [];
+  return {
+    server,
+    errors: () => errors.flat(),
+    url: server.url.replace('127.0.0.1', host),
+    async open() {
+      const page = await context.newPage();
+      errors.push(watchConsole(page));
+      await page.evaluateOnNewDocument(() => {
+        const noted = (module) => {
+          const [section] = WebAssembly.Module.customSections(module, 'ormel-build');
+          window.ormelTestCode = section ? new TextDecoder().decode(section) : '?';
+          return module;
+        };
+        for (const name of ['compile', 'compileStreaming']) {
+          const compile = WebAssembly[name];
+          if (compile) WebAssembly[name] = (...args) => compile.apply(WebAssembly, args).then(noted);
+        }
+      });
+      await page.goto(this.url, { waitUntil: 'load' });
+      return page;
+    },
+  };
+}
+
+// The build of the page and of the program it runs, once it has started.
+async function buildsRun(page) {
+  await page.waitForFunction(programStarted, { timeout: stateBound });
+  return page.evaluate(() => [document.querySelector('meta[name="ormel-build"]').content, window.ormelTestCode]);
+}
+
+// The requests for the program's code that the server has had.
+const codeRequests = (server) => server.log.filter((line) => plainName(line.split(' ')[0].slice(1)) === 'ormel.wasm').length;
+
+test(`no service worker on http://${host}/: the page is not in a secure context`, async (t) => {
+  const pupil = await school(t, 'no-cache');
+  const page = await pupil.open();
+  assert.deepEqual(await page.evaluate(() => [window.isSecureContext, 'serviceWorker' in navigator]), [false, false]);
+  assert.deepEqual(await buildsRun(page), ['A', 'A']);
+});
+
+// What the server says of caching (deploy.mjs), and whether the browser asks
+// for the page again at each opening with it.
+for (const [caching, pageAskedEachTime] of [['last-modified', false], ['html-no-cache', true], ['no-cache', true]]) {
+  test(`${caching}: a new version comes whole with the page, at the latest once the page is asked for again`, async (t) => {
+    const pupil = await school(t, caching);
+    let page = await pupil.open();
+    assert.deepEqual(await buildsRun(page), ['A', 'A']);
+    await page.close();
+
+    pupil.server.deploy('b');
+    page = await pupil.open();
+    const [shown, run] = await buildsRun(page);
+    assert.equal(run, shown, 'the page and its program of one build');
+    if (pageAskedEachTime) assert.equal(shown, 'B');
+    // The browser asks for the page again, as it does once its cache of the
+    // page has expired.
+    await page.reload({ waitUntil: 'load' });
+    assert.deepEqual(await buildsRun(page), ['B', 'B']);
+    assert.deepEqual(await clickAndRead(page, 'aide'), [messages.helpWaiting]);
+    assert.deepEqual(pupil.errors(), [], 'errors in the console');
+  });
+}
+
+// The program file as it came from a server that had it wrong: cut short
+// (a copy half done), or a filter's page in its place.
+for (const fault of ['truncated', 'html']) {
+  test(`the program file ${fault === 'html' ? "answered by a filter's page" : 'cut short'}: once mended on the server, the next opening starts`, async (t) => {
+    const pupil = await school(t, 'last-modified');
+    pupil.server.state.faults = { 'ormel.wasm': fault };
+    let page = await pupil.open();
+    await page.waitForFunction(() => !document.getElementById('fallback').hidden, { timeout: stateBound });
+    assert.match(await page.evaluate(() => document.getElementById('fallback').textContent),
+      /le fichier ormel\.wasm est arrivé abîmé/);
+    // Asked for again once from the server, and no more.
+    assert.equal(codeRequests(pupil.server), 2, JSON.stringify(pupil.server.log));
+    await page.close();
+
+    pupil.server.deploy('a');
+    page = await pupil.open();
+    assert.deepEqual(await buildsRun(page), ['A', 'A']);
+    assert.equal(await page.evaluate(() => document.getElementById('fallback').hidden), true);
+    assert.deepEqual(await clickAndRead(page, 'aide'), [messages.helpWaiting]);
+  });
+}
