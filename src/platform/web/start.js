@@ -76,7 +76,7 @@ var ormelFromKeptFiles = 'serviceWorker' in navigator && !!navigator.serviceWork
 
 // Says in plain French what happened and what to do, in place of the window,
 // rather than leaving the page blank or still: no WebAssembly in this
-// browser; a file of the page did not arrive, the server answered without it
+// browser, or one that it refuses to run; a file of the page did not arrive, the server answered without it
 // (detail: the HTTP status), or it came damaged; or the program stopped. The
 // first failure is the cause: what follows from it keeps quiet. A start that
 // fails on the files kept by the service worker drops them, once, and the
@@ -93,15 +93,24 @@ function ormelFailed(why, file, detail) {
       document.getElementById('message-backdrop').hidden = true;
     };
     var again = " Rechargez la page ; si cela recommence, prévenez la personne qui s'occupe du site.";
+    var needs = "ORMEL ne peut pas fonctionner dans ce navigateur : il lui faut WebAssembly";
+    var newer = " Essayez avec un navigateur plus récent.";
     var text = {
-      wasm: "ORMEL ne peut pas fonctionner dans ce navigateur : il lui faut WebAssembly. Essayez avec un navigateur plus récent.",
+      // A browser older than WebAssembly lacks what came before it too;
+      // one of its time without it has had it switched off, or comes from a
+      // maker that left it out: the page cannot tell which, and says both.
+      old: needs + "." + newer,
+      wasm: needs + ". Si WebAssembly y a été désactivé (par un réglage de sécurité du navigateur ou de l'établissement), demandez à la personne qui s'occupe des ordinateurs de le réactiver ; sinon, ce navigateur est trop ancien." + newer,
+      // A browser that has it and refuses it here says so: a setting of its
+      // own, of the school's, or the site's Content-Security-Policy.
+      refused: needs + ", que ce navigateur refuse de faire fonctionner ici : un réglage de sécurité du navigateur, de l'établissement ou du site l'en empêche. Prévenez la personne qui s'occupe des ordinateurs ou du site.",
       network: "ORMEL n'a pas pu se charger : le fichier " + file + " n'est pas arrivé. Vérifiez la connexion à Internet, puis rechargez la page.",
       server: "ORMEL n'a pas pu se charger : le serveur n'a pas envoyé le fichier " + file + " (réponse " + detail + ")." + again,
       damaged: "ORMEL n'a pas pu démarrer : le fichier " + file + " est arrivé abîmé, ou ne va pas avec cette page." + again,
       stopped: "ORMEL s'est arrêté sur une erreur : la série en cours est perdue." + again
     }[why];
     var started = document.getElementById('form').getAttribute('aria-busy') === null;
-    if (why === 'wasm' || started || !ormelFromKeptFiles) {
+    if (why === 'old' || why === 'wasm' || why === 'refused' || started || !ormelFromKeptFiles) {
       say(text);
       return;
     }
@@ -148,13 +157,13 @@ var Module = {
       .then(function (instance) { receive(instance); }, function (error) {
         // fetch() fails with a TypeError when nothing came; ormelFetchCode
         // gives the status of an answer without the file.
-        ormelFailed(typeof error === 'number' ? 'server' : error instanceof TypeError ? 'network' : 'damaged',
-          'ormel.wasm', error);
+        ormelFailed(typeof error === 'number' ? 'server' : error instanceof TypeError ? 'network'
+          : ormelCompiles() ? 'damaged' : 'refused', 'ormel.wasm', error);
       });
     return {};
   }
 };
-if (typeof WebAssembly !== 'object') ormelFailed('wasm');
+if (typeof WebAssembly !== 'object') ormelFailed(typeof Promise === 'function' && typeof fetch === 'function' ? 'wasm' : 'old');
 
 // The service worker keeps the site's files (sw.js). Without it the page
 // works as well, online only. Each opening and each new start asks the
