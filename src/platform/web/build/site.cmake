@@ -18,8 +18,10 @@ file(GLOB fonts ${FONTS}/*.woff2)
 file(COPY ${fonts} DESTINATION ${SITE}/fonts)
 file(COPY_FILE ${FONT_LICENSE} ${SITE}/fonts/LICENSE-Liberation.txt)
 file(COPY_FILE ${ICONS}/fr.ormel.Ormel.svg ${SITE}/icons/ormel.svg)
-foreach(size 48 128 256)
-    file(COPY ${ICONS}/png/ormel-${size}.png DESTINATION ${SITE}/icons)
+# The manifest's icons: Android takes the 192 and 512 pixels' for its
+# install and splash screens, and the maskable one to cut into its own shape.
+foreach(icon 48 128 192 256 512 maskable-512)
+    file(COPY ${ICONS}/png/ormel-${icon}.png DESTINATION ${SITE}/icons)
 endforeach()
 file(COPY ${WEB}/start.js ${WEB}/manifest.webmanifest DESTINATION ${SITE})
 # The window's places and fonts come last, as they would in the elements
