@@ -100,7 +100,8 @@ export async function deployServer(builds) {
   const modified = { a: new Date(Date.now() - 365 * 86400e3), b: new Date() };
   for (const date of Object.values(modified)) date.setMilliseconds(0);
   const state = { build: 'a', files: {}, faults: {}, redirect: false, down: false, caching: 'no-cache', headers: {} };
-  // The requests, each with the build that answered it, for a failure to show.
+  // The requests, each with the build that answered it and whether the
+  // browser asked past its cache, for a failure to show and a test to count.
   const log = [];
   const before = new Set();
   let last = state.build;
@@ -124,7 +125,7 @@ export async function deployServer(builds) {
     let build = state.files[known] || state.build;
     if (!existsSync(join(builds[build], name))) build = [...before].find((old) => existsSync(join(builds[old], name))) ?? build;
     const file = join(builds[build], name);
-    log.push(`${request.url} ${build}`);
+    log.push(`${request.url} ${build}${/no-cache/.test(request.headers['cache-control'] ?? '') ? ' past the cache' : ''}`);
     if (!file.startsWith(builds[build] + sep)) {
       response.writeHead(403).end();
       return;

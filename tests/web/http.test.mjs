@@ -6,7 +6,7 @@
 // browser's HTTP cache alone keeps the site's files, as long as the
 // server's headers let it: a page never runs the files of two builds, a new
 // version comes with the page once the browser asks for the page again, and
-// a program file that came wrong is asked for again from the server before
+// a program's file that came wrong is asked for again from the server before
 // the page says so, so that a fault mended on the server mends the page.
 import assert from 'node:assert/strict';
 import { after, before } from 'node:test';
@@ -78,9 +78,6 @@ async function buildsRun(page) {
   return page.evaluate(() => [document.querySelector('meta[name="ormel-build"]').content, window.ormelTestCode]);
 }
 
-// The requests for the program's code that the server has had.
-const codeRequests = (server) => server.log.filter((line) => plainName(line.split(' ')[0].slice(1)) === 'ormel.wasm').length;
-
 test(`no service worker on http://${host}/: the page is not in a secure context`, async (t) => {
   const pupil = await school(t, 'no-cache');
   const page = await pupil.open();
@@ -111,18 +108,22 @@ for (const [caching, pageAskedEachTime] of [['last-modified', false], ['html-no-
   });
 }
 
-// The program file as it came from a server that had it wrong: cut short
-// (a copy half done), or a filter's page in its place.
-for (const fault of ['truncated', 'html']) {
-  test(`the program file ${fault === 'html' ? "answered by a filter's page" : 'cut short'}: once mended on the server, the next opening starts`, async (t) => {
-    const pupil = await school(t, 'last-modified');
-    pupil.server.state.faults = { 'ormel.wasm': fault };
+// The program's code or script as it came from a server that had it wrong:
+// cut short (a copy half done), or a filter's page in its place; kept by the
+// browser as the server's headers let it.
+for (const [file, fault, caching] of [['ormel.wasm', 'truncated', 'last-modified'], ['ormel.wasm', 'html', 'last-modified'],
+  ['ormel.js', 'truncated', 'html-no-cache'], ['ormel.js', 'html', 'html-no-cache']]) {
+  test(`${file} ${fault === 'html' ? "answered by a filter's page" : 'cut short'}, ${caching}: once mended on the server, the next opening starts`, async (t) => {
+    const pupil = await school(t, caching);
+    pupil.server.state.faults = { [file]: fault };
     let page = await pupil.open();
     await page.waitForFunction(() => !document.getElementById('fallback').hidden, { timeout: stateBound });
     assert.match(await page.evaluate(() => document.getElementById('fallback').textContent),
-      /le fichier ormel\.wasm est arrivé abîmé/);
-    // Asked for again once from the server, and no more.
-    assert.equal(codeRequests(pupil.server), 2, JSON.stringify(pupil.server.log));
+      new RegExp(`le fichier ${file.replace('.', '\\.')} est arrivé abîmé`));
+    // Asked for again once past the browser's cache, and no more.
+    const asked = pupil.server.log.filter((line) => plainName(line.split(' ')[0].slice(1)) === file);
+    assert.equal(asked.filter((line) => line.endsWith(' past the cache')).length, 1, JSON.stringify(asked));
+    assert.ok(asked.length <= 3, JSON.stringify(asked));
     await page.close();
 
     pupil.server.deploy('a');

@@ -135,12 +135,33 @@ function ormelForget() {
 
 // A file of the page that did not arrive: the program's script at once;
 // the styles, which the window falls apart without, once the page has
-// loaded (the program may still be starting meanwhile).
+// loaded (the program may still be starting meanwhile). The program's
+// script that did not arrive, or came cut short or as another file (it does
+// not parse), may be the browser's cache's, kept from a fault since mended:
+// it is asked for once more from the server itself, and run again, before
+// the page says it failed.
 var ormelStylesMissing = false;
+var ormelScriptAskedAgain = false;
+function ormelScriptFailed(why, address) {
+  if (ormelScriptAskedAgain) {
+    ormelFailed(why, 'ormel.js');
+    return;
+  }
+  ormelScriptAskedAgain = true;
+  fetch(address, { cache: 'reload', credentials: 'same-origin' })
+    .then(function (response) { return response.ok ? response.arrayBuffer() : Promise.reject(response.status); })
+    .then(function () {
+      var script = document.createElement('script');
+      script.src = address;
+      document.body.appendChild(script);
+    }, function (status) { ormelFailed(typeof status === 'number' ? 'server' : 'network', 'ormel.js', status); });
+}
+var ormelProgramScript = /(^|\/)ormel\.([0-9a-f]+\.)?js$/;
 window.addEventListener('error', function (event) {
   var target = event.target;
-  if (target && target.tagName === 'SCRIPT') ormelFailed('network', 'ormel.js');
+  if (target && target.tagName === 'SCRIPT') ormelScriptFailed('network', target.src);
   if (target && target.rel === 'stylesheet') ormelStylesMissing = true;
+  if (event.error instanceof SyntaxError && ormelProgramScript.test(event.filename)) ormelScriptFailed('damaged', event.filename);
 }, true);
 window.addEventListener('load', function () {
   if (ormelStylesMissing) ormelFailed('network', 'ormel.css');
