@@ -12,7 +12,9 @@ import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { extname, join, normalize, sep } from 'node:path';
 
-import { listenInRange, types } from './browser.mjs';
+import { after, before } from 'node:test';
+import { launch, listenInRange, types, watchConsole } from './browser.mjs';
+import { site } from './page.mjs';
 import { namedFile, plainName } from './sitefiles.mjs';
 
 const sha256 = (bytes) => createHash('sha256').update(bytes).digest('hex');
@@ -165,6 +167,47 @@ export async function deployServer(builds) {
     close() {
       server.close();
       server.closeAllConnections();
+    },
+  };
+}
+
+// Two builds of the test site and one browser for a file's cases, made
+// before them and gone after them; options go to launch().
+export function useBuilds(options) {
+  const shared = {};
+  before(async () => {
+    shared.builds = makeBuilds(site());
+    shared.browser = await launch(options);
+  });
+  after(async () => {
+    try {
+      await shared.browser?.close();
+    } finally {
+      shared.builds?.remove();
+    }
+  });
+  return shared;
+}
+
+// One pupil's browser (its HTTP cache, service worker and kept files) and
+// the school's server, with caching, for the case t, both gone at its end;
+// tab() gives a new tab, its console watched.
+export async function school(shared, t, caching) {
+  const server = await deployServer(shared.builds);
+  server.state.caching = caching;
+  const context = await shared.browser.createBrowserContext();
+  t.after(async () => {
+    await context.close();
+    server.close();
+  });
+  const errors = [];
+  return {
+    server,
+    errors: () => errors.flat(),
+    async tab() {
+      const page = await context.newPage();
+      errors.push(watchConsole(page));
+      return page;
     },
   };
 }

@@ -9,11 +9,9 @@
 // a program's file that came wrong is asked for again from the server before
 // the page says so, so that a fault mended on the server mends the page.
 import assert from 'node:assert/strict';
-import { after, before } from 'node:test';
 import { stateBound, test } from './bound.mjs';
-import { launch, watchConsole } from './browser.mjs';
-import { deployServer, makeBuilds } from './deploy.mjs';
-import { programStarted, site } from './page.mjs';
+import { school as schoolOf, useBuilds } from './deploy.mjs';
+import { programStarted } from './page.mjs';
 import { clickAndRead } from './pupil.mjs';
 import { messages } from './quiz.mjs';
 import { plainName } from './sitefiles.mjs';
@@ -21,40 +19,18 @@ import { plainName } from './sitefiles.mjs';
 // The school's name for its server, which the browser finds on this machine.
 const host = 'ecole.test';
 
-let builds;
-let browser;
-before(async () => {
-  builds = makeBuilds(site());
-  browser = await launch({ args: [`--host-resolver-rules=MAP ${host} 127.0.0.1`], prefs: { 'network.dns.localDomains': host } });
-});
-after(async () => {
-  try {
-    await browser?.close();
-  } finally {
-    builds?.remove();
-  }
-});
+const shared = useBuilds({ args: [`--host-resolver-rules=MAP ${host} 127.0.0.1`], prefs: { 'network.dns.localDomains': host } });
 
-// One pupil's browser (its HTTP cache) and the school's server, both gone at
-// the case's end. open() opens the quiz in a new tab and gives the tab once
-// the page has loaded; the tab notes which build's program it compiled
-// (deploy.mjs marks each build's code).
+// A pupil and the school's server (deploy.mjs) at the school's name. open()
+// opens the quiz in a new tab and gives the tab once the page has loaded;
+// the tab notes which build's program it compiled (deploy.mjs marks each
+// build's code).
 async function school(t, caching) {
-  const server = await deployServer(builds);
-  server.state.caching = caching;
-  const context = await browser.createBrowserContext();
-  t.after(async () => {
-    await context.close();
-    server.close();
-  });
-  const errors = [];
+  const pupil = await schoolOf(shared, t, caching);
   return {
-    server,
-    errors: () => errors.flat(),
-    url: server.url.replace('127.0.0.1', host),
+    ...pupil,
     async open() {
-      const page = await context.newPage();
-      errors.push(watchConsole(page));
+      const page = await pupil.tab();
       await page.evaluateOnNewDocument(() => {
         const noted = (module) => {
           const [section] = WebAssembly.Module.customSections(module, 'ormel-build');
@@ -66,7 +42,7 @@ async function school(t, caching) {
           if (compile) WebAssembly[name] = (...args) => compile.apply(WebAssembly, args).then(noted);
         }
       });
-      await page.goto(this.url, { waitUntil: 'load' });
+      await page.goto(pupil.server.url.replace('127.0.0.1', host), { waitUntil: 'load' });
       return page;
     },
   };
