@@ -225,8 +225,27 @@ if ('serviceWorker' in navigator) {
       if (start && ormelWaiting) ormelWaiting.clicks.unshift(start.id);
     });
   }
+  // A new version that has installed takes over once this page has loaded
+  // and has its program's code (sw.js says why not sooner).
+  var ormelLoaded = ormelCode ? ormelCode.then(null, function () {}) : Promise.resolve();
+  var ormelLetTakeOver = function (registration) {
+    ormelLoaded.then(function () {
+      if (registration.waiting) registration.waiting.postMessage('ormel-take-over');
+    });
+  };
   window.addEventListener('load', function () {
     // A server that refuses it leaves the page online only.
-    navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' }).then(ormelLookForUpdate, function () {});
+    navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' }).then(function (registration) {
+      // The browser may have begun installing one as the page opened.
+      var watch = function (installing) {
+        if (installing) installing.addEventListener('statechange', function () {
+          if (installing.state === 'installed') ormelLetTakeOver(registration);
+        });
+      };
+      watch(registration.installing);
+      registration.addEventListener('updatefound', function () { watch(registration.installing); });
+      ormelLetTakeOver(registration);
+      ormelLookForUpdate();
+    }, function () {});
   });
 }

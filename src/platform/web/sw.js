@@ -47,11 +47,19 @@ self.addEventListener('install', (event) => {
     const cache = await caches.open(version);
     await Promise.all(names.map((name, i) => cache.put(name, answer(fetched[i]))));
     await cache.put('./', answer(fetched[names.indexOf(page)]));
-    await self.skipWaiting();
   })().catch(async (error) => {
     await caches.delete(version);
     throw error;
   }));
+});
+
+// A new version, once installed, waits until an open page that has started
+// tells it to take over (start.js): taking over a page that is still
+// loading its files through the version before holds those files up, as the
+// browser lets the old version end its work first, which that page keeps
+// giving it. With no page open, it takes over at the next opening.
+self.addEventListener('message', (event) => {
+  if (event.data === 'ormel-take-over') self.skipWaiting();
 });
 
 // The new version replaces the old one in every open page; each page takes
