@@ -35,6 +35,7 @@ import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { brotliCompressSync, gzipSync } from 'node:zlib';
 import { launch, serve } from '../../tests/web/browser.mjs';
+import { namedFile } from '../../tests/web/sitefiles.mjs';
 
 const root = new URL('../..', import.meta.url).pathname;
 const [site, ...others] = (process.argv.length > 2 ? process.argv.slice(2) : [`${root}build-web/site`])
@@ -45,7 +46,7 @@ const answers = Number(process.env.ORMEL_BENCH_ANSWERS || 200);
 // The floor page beside the site's own styles and fonts.
 const floor = mkdtempSync(join(tmpdir(), 'ormel-floor-'));
 copyFileSync(new URL('floor.html', import.meta.url), join(floor, 'index.html'));
-copyFileSync(join(site, 'ormel.css'), join(floor, 'ormel.css'));
+copyFileSync(join(site, namedFile(site, 'ormel.css')), join(floor, 'ormel.css'));
 cpSync(join(site, 'fonts'), join(floor, 'fonts'), { recursive: true });
 
 // A site's bound page: the floor page with the site's own scripts and
@@ -333,7 +334,7 @@ async function measure(profile) {
 const ratio = (a, b) => (a / b).toFixed(3);
 
 try {
-  const code = ['start.js', 'ormel.js', 'ormel.wasm'].map((file) => readFileSync(join(site, file)));
+  const code = ['start.js', 'ormel.js', 'ormel.wasm'].map((file) => readFileSync(join(site, namedFile(site, file))));
   const sum = (f) => code.reduce((total, data) => total + f(data).length, 0);
   console.log(`ORMEL's own code (start.js + ormel.js + ormel.wasm): ${sum((d) => d)} bytes, gzip ${sum((d) => gzipSync(d, { level: 9 }))}, brotli ${sum((d) => brotliCompressSync(d))}`);
   for (const profile of profiles) await measure(profile);

@@ -210,9 +210,9 @@ function waitingUnderAnyPolicy(browser) {
   });
 }
 
-// A fresh headless browser with its own empty profile, kept off the network;
-// Firefox with the preferences given besides.
-export async function launch({ firefoxPreferences = {} } = {}) {
+// A fresh headless browser with its own empty profile, kept off the network.
+// args: Chromium's switches besides; prefs: Firefox's preferences besides.
+export async function launch({ args = [], prefs = {} } = {}) {
   const profile = mkdtempSync(join(tmpdir(), `ormel-${engine}-`));
   const browser = engine === 'firefox'
     ? await puppeteer.launch({
@@ -220,7 +220,7 @@ export async function launch({ firefoxPreferences = {} } = {}) {
       executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
       headless: true,
       userDataDir: profile,
-      extraPrefsFirefox: { ...quietFirefox, ...firefoxPreferences },
+      extraPrefsFirefox: { ...quietFirefox, ...prefs },
     })
     : await puppeteer.launch({
       executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
@@ -231,7 +231,7 @@ export async function launch({ firefoxPreferences = {} } = {}) {
         '--disable-component-update', '--no-first-run', '--disable-sync', '--disable-quic',
         // A clean root for CI may have a small /dev/shm, or none.
         '--disable-dev-shm-usage',
-        `--user-data-dir=${profile}`],
+        `--user-data-dir=${profile}`, ...args],
     });
   if (engine === 'firefox') {
     await withoutOrientation(browser);

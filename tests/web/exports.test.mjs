@@ -10,6 +10,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { test } from './bound.mjs';
+import { namedFile } from './sitefiles.mjs';
 
 const shipped = resolve(process.env.ORMEL_SHIPPED_SITE || new URL('../../build-web/site', import.meta.url).pathname);
 const tested = resolve(process.env.ORMEL_SITE || new URL('../../build-web/site-test', import.meta.url).pathname);
@@ -18,8 +19,8 @@ const hooks = ['ormel_put_question', 'ormel_set_random_seed'];
 // The functions that the site's ormel.wasm exports, by their names in the
 // program's code.
 function exportedFunctions(site) {
-  const code = new WebAssembly.Module(readFileSync(join(site, 'ormel.wasm')));
-  const script = readFileSync(join(site, 'ormel.js'), 'utf8');
+  const code = new WebAssembly.Module(readFileSync(join(site, namedFile(site, 'ormel.wasm'))));
+  const script = readFileSync(join(site, namedFile(site, 'ormel.js')), 'utf8');
   const names = new Map();
   // Emscripten writes Module["_main"] = Module["asm"]["A"], or from 3.1.4x
   // on Module["_main"] = (…) => (_main = Module["_main"] = wasmExports["A"])(…),
@@ -42,7 +43,7 @@ test('the site that pupils get exports none of the tests\' hooks', () => {
     assert.ok(functions.includes(name), `${name} in ${functions}`);
   }
   for (const hook of hooks) assert.equal(functions.includes(hook), false, `${hook} exported`);
-  for (const file of ['index.html', 'start.js', 'ormel.js']) {
+  for (const file of ['index.html', namedFile(shipped, 'start.js'), namedFile(shipped, 'ormel.js')]) {
     assert.equal(readFileSync(join(shipped, file), 'utf8').includes('ormel_put_question'), false, file);
   }
 });

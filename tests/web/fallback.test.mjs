@@ -8,7 +8,9 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { stateBound, test } from './bound.mjs';
+import { launch } from './browser.mjs';
 import { newPage, programStarted, putQuestion, site, useBrowser } from './page.mjs';
+import { asksFor, namedFile } from './sitefiles.mjs';
 
 const context = useBrowser();
 
@@ -27,14 +29,23 @@ const reloadOrTell = /Rechargez la page ; si cela recommence, prévenez la perso
 const cases = [
   ['no WebAssembly in the browser', (page) => page.evaluateOnNewDocument(() => { delete window.WebAssembly; }), null,
     [/^ORMEL ne peut pas fonctionner dans ce navigateur : il lui faut WebAssembly\./, /Essayez avec un navigateur plus récent\.$/]],
-  ['the program file not arriving', (page) => abort(page, /ormel\.wasm$/), null,
+  ['a browser older than WebAssembly', (page) => page.evaluateOnNewDocument(() => {
+    delete window.WebAssembly;
+    delete window.fetch;
+  }), null, [/^ORMEL ne peut pas fonctionner dans ce navigateur : il lui faut WebAssembly\. Essayez avec un navigateur plus récent\.$/]],
+  ["WebAssembly refused by the site's Content-Security-Policy", (page) => intercept(page, 'index.html',
+    (request) => request.respond({ status: 200, contentType: 'text/html; charset=utf-8', body: readFileSync(join(site(), 'index.html')),
+      headers: { 'content-security-policy': "script-src 'self'" } })), null,
+  [/^ORMEL ne peut pas fonctionner dans ce navigateur : il lui faut WebAssembly, que ce navigateur refuse de faire fonctionner ici/,
+    /Prévenez la personne qui s'occupe des ordinateurs ou du site\.$/]],
+  ['the program file not arriving', (page) => abort(page, 'ormel.wasm'), null,
     [/le fichier ormel\.wasm n'est pas arrivé\./, /Vérifiez la connexion à Internet, puis rechargez la page\.$/]],
-  ['the styles not arriving', (page) => abort(page, /ormel\.css$/), null,
+  ['the styles not arriving', (page) => abort(page, 'ormel.css'), null,
     [/le fichier ormel\.css n'est pas arrivé\./, /Vérifiez la connexion à Internet, puis rechargez la page\.$/]],
-  ['the program file not on the server', (page) => intercept(page, /ormel\.wasm$/,
+  ['the program file not on the server', (page) => intercept(page, 'ormel.wasm',
     (request) => request.respond({ status: 404, contentType: 'text/plain', body: 'not found' })), null,
   [/le serveur n'a pas envoyé le fichier ormel\.wasm \(réponse 404\)\./, reloadOrTell]],
-  ['the program file damaged', (page) => intercept(page, /ormel\.wasm$/,
+  ['the program file damaged', (page) => intercept(page, 'ormel.wasm',
     (request) => request.respond({ status: 200, contentType: 'application/wasm', body: 'pas du code' })), null,
   [/le fichier ormel\.wasm est arrivé abîmé/, reloadOrTell]],
   // The test build's hook puts up a question of no kind, whose judging
@@ -45,12 +56,17 @@ const cases = [
   }, [/^ORMEL s'est arrêté sur une erreur : la série en cours est perdue\./, reloadOrTell]],
 ];
 
-async function intercept(page, pattern, answer) {
+// The page's own address asks for index.html.
+const pageOrFile = (url, name) => asksFor(url, name) || (name === 'index.html' && new URL(url).pathname === '/');
+
+// Answers the requests for the file known as name (ormel.wasm, whatever
+// the build named it) with answer.
+async function intercept(page, name, answer) {
   await page.setRequestInterception(true);
-  page.on('request', (request) => (pattern.test(request.url()) ? answer(request) : request.continue()));
+  page.on('request', (request) => (pageOrFile(request.url(), name) ? answer(request) : request.continue()));
 }
 
-const abort = (page, pattern) => intercept(page, pattern, (request) => request.abort());
+const abort = (page, name) => intercept(page, name, (request) => request.abort());
 
 for (const [name, breakIt, breakRunning, expected] of cases) {
   test(`${name}: a French message says what happened and what to do`, async () => {
@@ -71,11 +87,29 @@ for (const [name, breakIt, breakRunning, expected] of cases) {
 
 test('a server that sends the program under another type still gets it started', async () => {
   const page = await newPage(context);
-  const code = readFileSync(join(site(), 'ormel.wasm'));
-  await intercept(page, /ormel\.wasm$/,
+  const code = readFileSync(join(site(), namedFile(site(), 'ormel.wasm')));
+  await intercept(page, 'ormel.wasm',
     (request) => request.respond({ status: 200, contentType: 'application/octet-stream', body: code }));
   await page.goto(context.server.url);
   await page.waitForFunction(programStarted, { timeout: stateBound });
   assert.equal(await page.evaluate(() => document.getElementById('fallback').hidden), true);
   await page.browserContext().close();
+});
+
+// WebAssembly switched off in the browser itself, as an administrator's
+// policy or a strict security mode does (Chromium's without its JavaScript
+// optimizers, which takes WebAssembly away with them; Firefox's setting):
+// the page cannot tell that from a browser that never had it, and names both.
+test('WebAssembly switched off in the browser: the message names the setting and an older browser', async () => {
+  const browser = await launch({ args: ['--js-flags=--jitless'], prefs: { 'javascript.options.wasm': false } });
+  try {
+    const page = await browser.newPage();
+    await page.goto(context.server.url);
+    const shown = await fallbackShown(page);
+    assert.match(shown.message, /^ORMEL ne peut pas fonctionner dans ce navigateur : il lui faut WebAssembly\. Si WebAssembly y a été désactivé/);
+    assert.match(shown.message, /ce navigateur est trop ancien\. Essayez avec un navigateur plus récent\.$/);
+    assert.deepEqual([shown.formHidden, shown.boxHidden], [true, true]);
+  } finally {
+    await browser.close();
+  }
 });

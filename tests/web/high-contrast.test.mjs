@@ -14,7 +14,7 @@ import { engine } from './browser.mjs';
 import { messageOpen, openQuiz, putQuestion, settled, useBrowser } from './page.mjs';
 import { messages } from './quiz.mjs';
 
-const context = useBrowser({ firefoxPreferences: { 'browser.display.document_color_use': 2 } });
+const context = useBrowser({ prefs: { 'browser.display.document_color_use': 2 } });
 
 const schemes = engine === 'chromium' ? ['light', 'dark'] : ['the browser\'s'];
 const screens = [

@@ -8,6 +8,7 @@ import { stateBound, test } from './bound.mjs';
 import { openQuiz, programStarted, useBrowser, windowState } from './page.mjs';
 import { clickAndRead } from './pupil.mjs';
 import { messages } from './quiz.mjs';
+import { plainName } from './sitefiles.mjs';
 
 const context = useBrowser();
 
@@ -20,6 +21,8 @@ test('the page reloads and plays with the server gone', async () => {
     const cache = await caches.open(names[0]);
     return { caches: names.length, files: (await cache.keys()).map((request) => new URL(request.url).pathname).sort() };
   });
+  // The program's files by the names they are known by, whatever the build named them.
+  kept.files = kept.files.map(plainName);
   assert.equal(kept.caches, 1);
   for (const file of ['/', '/index.html', '/ormel.wasm', '/ormel.css', '/manifest.webmanifest',
     '/fonts/LiberationSerif-Italic.woff2', '/fonts/LiberationSerif-BoldItalic.woff2',

@@ -11,6 +11,7 @@ import { launch, serve, watchConsole } from './browser.mjs';
 import { controlNames, layout } from './quiz.mjs';
 import { launchWebKit } from './webdriver.mjs';
 import { stateBound } from './bound.mjs';
+import { asksFor } from './sitefiles.mjs';
 
 // The program has started: its window has taken the place of the one the
 // page shows at start. Asked also of a tab that is still reading a new
@@ -77,7 +78,7 @@ export async function holdProgram(page) {
   const held = new Promise((resolve) => { release = resolve; });
   await page.setRequestInterception(true);
   page.on('request', (request) => {
-    if (request.url().endsWith('/ormel.wasm')) held.then(() => request.continue());
+    if (asksFor(request.url(), 'ormel.wasm')) held.then(() => request.continue());
     else request.continue();
   });
   return release;

@@ -16,6 +16,7 @@ import { endsWithTheFile, stateBound, test } from './bound.mjs';
 import { freePort, launch, watchConsole } from './browser.mjs';
 import { deployServer, makeBuilds } from './deploy.mjs';
 import { programStarted, site, windowState } from './page.mjs';
+import { namedFile } from './sitefiles.mjs';
 import { chooseFromList, clickAndRead } from './pupil.mjs';
 import { boxOf, expressions, kindShown, messages } from './quiz.mjs';
 
@@ -217,10 +218,11 @@ const served = [
 // that the first answer gave.
 async function servesAsConfigured(url, root) {
   const headers = configuredHeaders();
+  const named = (file) => (/^(start|ormel)\.(js|wasm|css)$/.test(file) ? namedFile(shipped, file) : file);
   for (const [file, type] of served) {
     const compressed = !/woff2|png/.test(type);
     for (const encoding of ['br', 'gzip', 'identity']) {
-      const response = await fetch(url + file, { headers: { 'accept-encoding': encoding } });
+      const response = await fetch(url + named(file), { headers: { 'accept-encoding': encoding } });
       const what = `${file || 'index.html'} asked in ${encoding}`;
       assert.equal(response.status, 200, what);
       assert.equal(response.headers.get('content-type'), type, what);
@@ -228,15 +230,15 @@ async function servesAsConfigured(url, root) {
       if (!compressed) continue;
       assert.equal(response.headers.get('content-encoding') ?? 'identity', encoding, what);
       assert.match(response.headers.get('vary') ?? '', /accept-encoding/i, what);
-      assert.ok(Buffer.from(await response.arrayBuffer()).equals(readFileSync(join(root, file || 'index.html'))), what);
+      assert.ok(Buffer.from(await response.arrayBuffer()).equals(readFileSync(join(root, named(file) || 'index.html'))), what);
     }
   }
-  const code = await fetch(`${url}ormel.wasm`, { headers: { 'accept-encoding': 'gzip' } });
+  const code = await fetch(url + named('ormel.wasm'), { headers: { 'accept-encoding': 'gzip' } });
   assert.equal(code.headers.get('content-encoding'), 'gzip');
   const validators = { 'accept-encoding': 'gzip' };
   if (code.headers.has('etag')) validators['if-none-match'] = code.headers.get('etag');
   if (code.headers.has('last-modified')) validators['if-modified-since'] = code.headers.get('last-modified');
-  assert.equal((await fetch(`${url}ormel.wasm`, { headers: validators })).status, 304);
+  assert.equal((await fetch(url + named('ormel.wasm'), { headers: validators })).status, 304);
 }
 
 for (const [name, program, start] of [['nginx', nginx, startNginx], ['Apache', apache, startApache]]) {

@@ -157,6 +157,7 @@ for (const [when, bringAbout, help] of [
         const element = document.getElementById(id);
         element.click();
         element.querySelector('input')?.click();
+        for (const option of element.querySelectorAll('[role="option"]')) option.click();
       }, name);
       await settled(page);
       assert.deepEqual(await windowState(page), before, name);

@@ -6,55 +6,23 @@
 // foreign file; a start that fails under the service worker mends itself,
 // and a page left open takes the new version at its next « Nouvelle série ».
 import assert from 'node:assert/strict';
-import { after, before } from 'node:test';
 import { stateBound, test } from './bound.mjs';
-import { launch, watchConsole } from './browser.mjs';
-import { deployServer, makeBuilds, workerList } from './deploy.mjs';
-import { programStarted, site } from './page.mjs';
+import { school as schoolOf, useBuilds, workerList } from './deploy.mjs';
+import { programStarted } from './page.mjs';
 import { clickAndRead } from './pupil.mjs';
 import { messages } from './quiz.mjs';
 
-let builds;
-let browser;
-before(async () => {
-  builds = makeBuilds(site());
-  browser = await launch();
-});
-after(async () => {
-  try {
-    await browser?.close();
-  } finally {
-    builds?.remove();
-  }
-});
+const shared = useBuilds();
 
-
-// One pupil's browser (its HTTP cache, service worker and kept files) and
-// the school's server, for the case t, both gone at its end. open() opens
-// the quiz as the pupil does, in a new tab, and gives the tab once the
-// program has started.
+// A pupil and the school's server (deploy.mjs). open() opens the quiz as the
+// pupil does, in a new tab, and gives the tab once the program has started.
 async function school(t, caching) {
-  const server = await deployServer(builds);
-  server.state.caching = caching;
-  const context = await browser.createBrowserContext();
-  t.after(async () => {
-    await context.close();
-    server.close();
-  });
-  const errors = [];
+  const pupil = await schoolOf(shared, t, caching);
   return {
-    errors: () => errors.flat(),
-    server,
-    // A new tab, its console watched.
-    async tab() {
-      const page = await context.newPage();
-      const seen = watchConsole(page);
-      errors.push(seen);
-      return page;
-    },
+    ...pupil,
     async open(path = '') {
-      const page = await this.tab();
-      await page.goto(server.url + path, { waitUntil: 'load' });
+      const page = await pupil.tab();
+      await page.goto(pupil.server.url + path, { waitUntil: 'load' });
       await page.waitForFunction(programStarted, { timeout: stateBound });
       return page;
     },
@@ -74,7 +42,7 @@ async function plays(page) {
 // has nothing else under way, then checks that it keeps that build's files,
 // byte for byte, and nothing else.
 async function keeps(page, build) {
-  const { version, files } = workerList(builds[build]);
+  const { version, files } = workerList(shared.builds[build]);
   // The kept files are looked at only while the service worker is at rest.
   // The wait has no limit of its own: a new version takes over once the old
   // one has stopped. Chromium asks the old one to stop as soon as it has
@@ -107,7 +75,7 @@ async function keeps(page, build) {
 
 // Whether the service worker keeps build's version, and only that one.
 const keptVersion = (page, build) => page.evaluate(async (wanted) => (await caches.keys())
-  .filter((name) => name.startsWith('ormel-')).join() === wanted, workerList(builds[build]).version);
+  .filter((name) => name.startsWith('ormel-')).join() === wanted, workerList(shared.builds[build]).version);
 
 // Asks the server for a new version at once, as the browser does at each
 // opening, and waits until that attempt has ended, well or not.
@@ -214,7 +182,8 @@ test('a start that fails on the kept files reloads once from the server, and say
   // The kept program file damaged on the pupil's device.
   await page.evaluate(async () => {
     const cache = await caches.open((await caches.keys()).find((name) => name.startsWith('ormel-')));
-    await cache.put('ormel.wasm', new Response('pas du code', { headers: { 'content-type': 'application/wasm' } }));
+    const code = (await cache.keys()).find((request) => /\/ormel\.[0-9a-f]{12}\.wasm$/.test(request.url));
+    await cache.put(code, new Response('pas du code', { headers: { 'content-type': 'application/wasm' } }));
   });
   await page.close();
 

@@ -116,9 +116,11 @@ class ComboBox {
     this.element.addEventListener('mousedown', (event) => {
       if (event.target !== this.arrow) this.pressed(event);
     });
+    // Only an open list's entries can be clicked: a script's click() on a
+    // closed one, as on a hidden box's, writes nothing.
     this.list.addEventListener('click', (event) => {
       const option = event.target.closest('[role="option"]');
-      if (option) this.take(Number(option.dataset.index));
+      if (option && !this.list.hidden) this.take(Number(option.dataset.index));
     });
   }
 

@@ -9,22 +9,42 @@
 
 // The program's code downloads and compiles while the page and its fonts
 // load: this script comes before the stylesheet, which a script waits for.
-function ormelFetchCode() {
-  return fetch('ormel.wasm', { credentials: 'same-origin' })
+// (The build names the file after its content, ormel.<hash>.wasm.) cache:
+// the fetch's cache mode.
+function ormelFetchCode(cache) {
+  return fetch('ormel.wasm', { credentials: 'same-origin', cache: cache || 'default' })
     .then(function (response) { return response.ok ? response : Promise.reject(response.status); });
 }
-function ormelCompileCode() {
-  return ormelFetchCode()
+function ormelCompileCode(cache) {
+  return ormelFetchCode(cache)
     .then(function (response) { return response.arrayBuffer(); })
     .then(function (bytes) { return WebAssembly.compile(bytes); });
 }
 // The browser compiles the code as it arrives, away from the page's own
 // work; a server that does not send it as application/wasm has it compiled
-// once it is all there.
+// once it is all there. A code that does not come right may be one that the
+// browser's cache kept from a fault since mended (a file copied half, a
+// filter's page): it is asked for once more, from the server itself, before
+// the page says it failed; once only, as a file still damaged on the server
+// would have the page fetch it for ever.
 var ormelCode = typeof WebAssembly !== 'object' ? null
-  : WebAssembly.compileStreaming ? WebAssembly.compileStreaming(ormelFetchCode())['catch'](ormelCompileCode)
-  : ormelCompileCode();
+  : (WebAssembly.compileStreaming
+    ? WebAssembly.compileStreaming(ormelFetchCode())['catch'](function () { return ormelCompileCode(); })
+    : ormelCompileCode())['catch'](function (error) {
+    return ormelCompiles() ? ormelCompileCode('reload') : Promise.reject(error);
+  });
 if (ormelCode) ormelCode['catch'](function () {});
+
+// Whether this browser compiles WebAssembly at all: one that has it but was
+// told not to (a security setting, the site's Content-Security-Policy)
+// refuses the smallest module too.
+function ormelCompiles() {
+  try {
+    return new WebAssembly.Module(new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0])) instanceof WebAssembly.Module;
+  } catch (error) {
+    return false;
+  }
+}
 
 // Runs once the page has been read, at once if it has.
 function ormelWhenRead(work) {
@@ -56,7 +76,7 @@ var ormelFromKeptFiles = 'serviceWorker' in navigator && !!navigator.serviceWork
 
 // Says in plain French what happened and what to do, in place of the window,
 // rather than leaving the page blank or still: no WebAssembly in this
-// browser; a file of the page did not arrive, the server answered without it
+// browser, or one that it refuses to run; a file of the page did not arrive, the server answered without it
 // (detail: the HTTP status), or it came damaged; or the program stopped. The
 // first failure is the cause: what follows from it keeps quiet. A start that
 // fails on the files kept by the service worker drops them, once, and the
@@ -73,15 +93,24 @@ function ormelFailed(why, file, detail) {
       document.getElementById('message-backdrop').hidden = true;
     };
     var again = " Rechargez la page ; si cela recommence, prévenez la personne qui s'occupe du site.";
+    var needs = "ORMEL ne peut pas fonctionner dans ce navigateur : il lui faut WebAssembly";
+    var newer = " Essayez avec un navigateur plus récent.";
     var text = {
-      wasm: "ORMEL ne peut pas fonctionner dans ce navigateur : il lui faut WebAssembly. Essayez avec un navigateur plus récent.",
+      // A browser older than WebAssembly lacks what came before it too;
+      // one of its time without it has had it switched off, or comes from a
+      // maker that left it out: the page cannot tell which, and says both.
+      old: needs + "." + newer,
+      wasm: needs + ". Si WebAssembly y a été désactivé (par un réglage de sécurité du navigateur ou de l'établissement), demandez à la personne qui s'occupe des ordinateurs de le réactiver ; sinon, ce navigateur est trop ancien." + newer,
+      // A browser that has it and refuses it here says so: a setting of its
+      // own, of the school's, or the site's Content-Security-Policy.
+      refused: needs + ", que ce navigateur refuse de faire fonctionner ici : un réglage de sécurité du navigateur, de l'établissement ou du site l'en empêche. Prévenez la personne qui s'occupe des ordinateurs ou du site.",
       network: "ORMEL n'a pas pu se charger : le fichier " + file + " n'est pas arrivé. Vérifiez la connexion à Internet, puis rechargez la page.",
       server: "ORMEL n'a pas pu se charger : le serveur n'a pas envoyé le fichier " + file + " (réponse " + detail + ")." + again,
       damaged: "ORMEL n'a pas pu démarrer : le fichier " + file + " est arrivé abîmé, ou ne va pas avec cette page." + again,
       stopped: "ORMEL s'est arrêté sur une erreur : la série en cours est perdue." + again
     }[why];
     var started = document.getElementById('form').getAttribute('aria-busy') === null;
-    if (why === 'wasm' || started || !ormelFromKeptFiles) {
+    if (why === 'old' || why === 'wasm' || why === 'refused' || started || !ormelFromKeptFiles) {
       say(text);
       return;
     }
@@ -106,12 +135,33 @@ function ormelForget() {
 
 // A file of the page that did not arrive: the program's script at once;
 // the styles, which the window falls apart without, once the page has
-// loaded (the program may still be starting meanwhile).
+// loaded (the program may still be starting meanwhile). The program's
+// script that did not arrive, or came cut short or as another file (it does
+// not parse), may be the browser's cache's, kept from a fault since mended:
+// it is asked for once more from the server itself, and run again, before
+// the page says it failed.
 var ormelStylesMissing = false;
+var ormelScriptAskedAgain = false;
+function ormelScriptFailed(why, address) {
+  if (ormelScriptAskedAgain) {
+    ormelFailed(why, 'ormel.js');
+    return;
+  }
+  ormelScriptAskedAgain = true;
+  fetch(address, { cache: 'reload', credentials: 'same-origin' })
+    .then(function (response) { return response.ok ? response.arrayBuffer() : Promise.reject(response.status); })
+    .then(function () {
+      var script = document.createElement('script');
+      script.src = address;
+      document.body.appendChild(script);
+    }, function (status) { ormelFailed(typeof status === 'number' ? 'server' : 'network', 'ormel.js', status); });
+}
+var ormelProgramScript = /(^|\/)ormel\.([0-9a-f]+\.)?js$/;
 window.addEventListener('error', function (event) {
   var target = event.target;
-  if (target && target.tagName === 'SCRIPT') ormelFailed('network', 'ormel.js');
+  if (target && target.tagName === 'SCRIPT') ormelScriptFailed('network', target.src);
   if (target && target.rel === 'stylesheet') ormelStylesMissing = true;
+  if (event.error instanceof SyntaxError && ormelProgramScript.test(event.filename)) ormelScriptFailed('damaged', event.filename);
 }, true);
 window.addEventListener('load', function () {
   if (ormelStylesMissing) ormelFailed('network', 'ormel.css');
@@ -132,14 +182,14 @@ var Module = {
         .then(function (instance) { receive(instance); }, function (error) {
           // fetch() fails with a TypeError when nothing came; ormelFetchCode
           // gives the status of an answer without the file.
-          ormelFailed(typeof error === 'number' ? 'server' : error instanceof TypeError ? 'network' : 'damaged',
-            'ormel.wasm', error);
+          ormelFailed(typeof error === 'number' ? 'server' : error instanceof TypeError ? 'network'
+            : ormelCompiles() ? 'damaged' : 'refused', 'ormel.wasm', error);
         });
     });
     return {};
   }
 };
-if (typeof WebAssembly !== 'object') ormelFailed('wasm');
+if (typeof WebAssembly !== 'object') ormelFailed(typeof Promise === 'function' && typeof fetch === 'function' ? 'wasm' : 'old');
 
 // The service worker keeps the site's files (sw.js). Without it the page
 // works as well, online only. Each opening and each new start asks the
@@ -180,8 +230,27 @@ if ('serviceWorker' in navigator) {
       if (start && ormelWaiting) ormelWaiting.clicks.unshift(start.id);
     });
   }
+  // A new version that has installed takes over once this page has loaded
+  // and has its program's code (sw.js says why not sooner).
+  var ormelLoaded = ormelCode ? ormelCode.then(null, function () {}) : Promise.resolve();
+  var ormelLetTakeOver = function (registration) {
+    ormelLoaded.then(function () {
+      if (registration.waiting) registration.waiting.postMessage('ormel-take-over');
+    });
+  };
   window.addEventListener('load', function () {
     // A server that refuses it leaves the page online only.
-    navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' }).then(ormelLookForUpdate, function () {});
+    navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' }).then(function (registration) {
+      // The browser may have begun installing one as the page opened.
+      var watch = function (installing) {
+        if (installing) installing.addEventListener('statechange', function () {
+          if (installing.state === 'installed') ormelLetTakeOver(registration);
+        });
+      };
+      watch(registration.installing);
+      registration.addEventListener('updatefound', function () { watch(registration.installing); });
+      ormelLetTakeOver(registration);
+      ormelLookForUpdate();
+    }, function () {});
   });
 }

@@ -47,11 +47,19 @@ self.addEventListener('install', (event) => {
     const cache = await caches.open(version);
     await Promise.all(names.map((name, i) => cache.put(name, answer(fetched[i]))));
     await cache.put('./', answer(fetched[names.indexOf(page)]));
-    await self.skipWaiting();
   })().catch(async (error) => {
     await caches.delete(version);
     throw error;
   }));
+});
+
+// A new version, once installed, waits until an open page that has started
+// tells it to take over (start.js): taking over a page that is still
+// loading its files through the version before holds those files up, as the
+// browser lets the old version end its work first, which that page keeps
+// giving it. With no page open, it takes over at the next opening.
+self.addEventListener('message', (event) => {
+  if (event.data === 'ormel-take-over') self.skipWaiting();
 });
 
 // The new version replaces the old one in every open page; each page takes
@@ -67,11 +75,20 @@ self.addEventListener('activate', (event) => {
   }));
 });
 
+// A file named after its content (ormel.<hash>.wasm) is the same in every
+// version that has it: a page of the version before, still loading as this
+// one takes over, finds its own files while they are kept.
+const namedByContent = /\.[0-9a-f]{12}\.[a-z]+$/;
+
 // The site's files from the cache, anything else from the network as usual.
 // (Looked up by the cache's name: opening it would make it anew, empty, once
 // a newer version has dropped it.)
 self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET') return;
-  event.respondWith(caches.match(event.request, { cacheName: version, ignoreSearch: true })
-    .then((kept) => kept || fetch(event.request)));
+  event.respondWith((async () => {
+    const options = { ignoreSearch: true };
+    const kept = await caches.match(event.request, { ...options, cacheName: version })
+      || (namedByContent.test(new URL(event.request.url).pathname) && await caches.match(event.request, options));
+    return kept || fetch(event.request);
+  })());
 });

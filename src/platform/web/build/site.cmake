@@ -3,8 +3,9 @@
 #
 # Writes a site folder afresh: index.html with the window at start, the
 # page's start (start.js) and the program's script and code beside it, the
-# styles (with the window's places and fonts), fonts, icons and manifest, and
-# the service worker that keeps them all. The page holds no script or style
+# styles (with the window's places and fonts), each of those four named after
+# its content (names.cmake), fonts, icons and manifest, and the service
+# worker that keeps them all. The page holds no script or style
 # of its own, so that a strict Content-Security-Policy lets it through.
 #
 #   cmake -DSITE=folder -DWEB=src/platform/web -DICONS=data/icons -DSTART=start.js -DPROGRAM=ormel.js
@@ -17,8 +18,10 @@ file(GLOB fonts ${FONTS}/*.woff2)
 file(COPY ${fonts} DESTINATION ${SITE}/fonts)
 file(COPY_FILE ${FONT_LICENSE} ${SITE}/fonts/LICENSE-Liberation.txt)
 file(COPY_FILE ${ICONS}/fr.ormel.Ormel.svg ${SITE}/icons/ormel.svg)
-foreach(size 48 128 256)
-    file(COPY ${ICONS}/png/ormel-${size}.png DESTINATION ${SITE}/icons)
+# The manifest's icons: Android takes the 192 and 512 pixels' for its
+# install and splash screens, and the maskable one to cut into its own shape.
+foreach(icon 48 128 192 256 512 maskable-512)
+    file(COPY ${ICONS}/png/ormel-${icon}.png DESTINATION ${SITE}/icons)
 endforeach()
 file(COPY_FILE ${START} ${SITE}/start.js)
 file(COPY ${WEB}/manifest.webmanifest DESTINATION ${SITE})
@@ -39,6 +42,9 @@ file(READ ${WINDOW} window)
 include(${CMAKE_CURRENT_LIST_DIR}/replace_once.cmake)
 replace_once(html "<main id=\"form\" aria-label=\"ORMEL\"></main>\n" "${window}")
 file(WRITE ${SITE}/index.html "${html}")
+
+include(${CMAKE_CURRENT_LIST_DIR}/names.cmake)
+name_by_content(${SITE})
 
 # The service worker keeps every file of the site, each checked against its
 # SHA-256 here, so that it never keeps a file of another build; its version
