@@ -12,9 +12,13 @@ const hash = /\.[0-9a-f]{12}(?=\.[a-z]+$)/;
 // ormel.<hash>.wasm, and any other as it is.
 export const plainName = (name) => name.replace(hash, '');
 
-// The name under which the site in folder holds the file known as name.
+// The name under which the site in folder holds the file known as name; a
+// site built before its files were named after their content (the bench
+// compares with one) holds it as name.
 export function namedFile(folder, name) {
-  const found = readdirSync(folder).filter((file) => hash.test(file) && plainName(file) === name);
+  const files = readdirSync(folder);
+  const found = files.filter((file) => hash.test(file) && plainName(file) === name);
+  if (found.length === 0 && files.includes(name)) return name;
   if (found.length !== 1) throw new Error(`no single file for ${name} in ${folder}: ${found}`);
   return found[0];
 }
