@@ -167,7 +167,9 @@ function arrivalTimes() {
 // One answer after another in one page, each after the page has drawn the
 // previous one, as a pupil's are: the time from the click on « Valider » to
 // the box open, and from the box's closing to the next question up. Each box
-// is closed as soon as it opens, the score's too.
+// is closed as soon as it takes an answer (a press within a double-click
+// time of its opening would not close it), the score's too; the time it
+// waits for that is the pupil's, not the page's, and is left out.
 async function answerTimes(profile) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
@@ -177,28 +179,41 @@ async function answerTimes(profile) {
   const times = await page.evaluate(async (count) => {
     const control = (name) => ormelPage.controls.find((c) => c.element.id === name);
     const opened = [];
-    // Each box shown is closed at once. A box that follows another is a new
-    // element: the page's count of boxes tells when one has opened.
+    let waited = 0;
+    // Each box shown is closed once it takes an answer. A box that follows
+    // another is a new element: the page's count of boxes tells when one has
+    // opened, and its data-answering when it takes an answer.
     let seen = ormelPage.messagesShown;
+    let closing = null;
     new MutationObserver(() => {
-      if (ormelPage.messagesShown === seen) return;
-      seen = ormelPage.messagesShown;
-      opened.push(performance.now());
-      document.querySelector('#message .ok').click();
-    }).observe(document.body, { attributes: true, childList: true, subtree: true, attributeFilter: ['hidden', 'open'] });
+      const box = document.getElementById('message');
+      if (ormelPage.messagesShown !== seen) {
+        seen = ormelPage.messagesShown;
+        opened.push(performance.now());
+        closing = box;
+      }
+      if (closing === box && !box.hidden && 'answering' in box.dataset) {
+        closing = null;
+        waited += performance.now() - opened[opened.length - 1];
+        box.querySelector('.ok').click();
+      }
+    }).observe(document.body, { attributes: true, childList: true, subtree: true,
+      attributeFilter: ['hidden', 'open', 'data-answering'] });
     const drawn = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
     const result = { answer: [], tenth: [], parts: [] };
     let question = 11;
     while (result.answer.length < count) {
       if (question > 10) {
+        waited = 0;
         await ormelPage.click(control('Nouveau'));
         question = 1;
       }
       await drawn();
       opened.length = 0;
+      waited = 0;
       const start = performance.now();
       await ormelPage.click(control('valid'));
-      const end = performance.now();
+      const end = performance.now() - waited;
       (question === 10 ? result.tenth : result.answer).push(end - start);
       if (question < 10) result.parts.push([opened[0] - start, end - opened[0]]);
       ++question;

@@ -132,6 +132,20 @@ for (const gap of [30, 150, 300]) {
   });
 }
 
+// A screen reader activates OK with no press of its own (Orca's Enter in
+// browse mode, a phone's double tap): the box takes that as an answer once
+// it takes any, and is never left with no way to close it.
+test('OK activated with no press, as a screen reader does, closes the box', async () => {
+  const { page, done } = await openQuiz(context);
+  await putQuestion(page, 1, 5);
+  await page.click('#valid');
+  await messageOpen(page);
+  await page.evaluate(() => document.querySelector('#message .ok').click());
+  await settled(page);
+  assert.equal((await windowState(page)).message, null);
+  await done();
+});
+
 test('a double click on the last verdict\'s OK leaves the score open under the pointer', async () => {
   const { page, done } = await openQuiz(context);
   await seed(page, 5);

@@ -15,7 +15,8 @@ mergeInto(LibraryManager.library, {
     messagesShown: 0,
     messageClosed: null,
     // When the open box was shown, and when the last press in it began, on
-    // the clock of the events' time stamps (performance.now()).
+    // the clock of the events' time stamps (performance.now()): null while
+    // no press has begun in it, -Infinity for a key held since before it.
     messageOpenedAt: 0,
     messagePressBegan: null,
     // The presses that came too early to answer the box (pressAnswers()),
@@ -112,9 +113,13 @@ mergeInto(LibraryManager.library, {
       const inBox = (event) => event.target instanceof Element && event.target.closest('#message');
       // A click (or Space on OK) answers as the press that began it; one
       // whose press came before the box (its second half on the score's box
-      // that the last verdict's OK, clicked twice, gave way to) does not.
+      // that the last verdict's OK, clicked twice, gave way to) does not. A
+      // click that no press began, as a screen reader's activation of OK (a
+      // phone's double tap, Orca's Enter in browse mode), answers as of when
+      // it came: the box must never be left with no way to close it.
       parent.addEventListener('click', (event) => {
-        if (inBox(event) && event.target.closest('.ok, .close') && this.pressAnswers(this.messagePressBegan)) close();
+        if (inBox(event) && event.target.closest('.ok, .close')
+            && this.pressAnswers(this.messagePressBegan ?? event.timeStamp)) close();
       });
       parent.addEventListener('pointerdown', (event) => {
         if (inBox(event)) this.messagePressBegan = event.timeStamp;
@@ -133,7 +138,7 @@ mergeInto(LibraryManager.library, {
         } else if (event.key === 'Tab') {
           event.preventDefault();
         } else if (event.key === ' ' && event.repeat) {
-          this.messagePressBegan = null;
+          this.messagePressBegan = -Infinity;
         }
       });
       // A key held down as the box opens repeats, and a screen reader speaks
