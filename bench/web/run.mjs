@@ -264,7 +264,7 @@ async function typingTimes() {
 
 // The floor of an answer: the same changes to the page as an answer makes,
 // made by a few lines of plain JavaScript on the floor page, with no program
-// and no quiz: the box opened with a message and OK focused, then closed,
+// and no quiz: the box opened with a message and OK focused, drawn, then closed,
 // the next question's numbers and box put up and the box focused. What the
 // browser itself takes for an answer on this machine.
 async function answerFloorTimes(profile) {
@@ -290,6 +290,11 @@ async function answerFloorTimes(profile) {
       backdrop.hidden = false;
       box.hidden = false;
       ok.focus({ preventScroll: true });
+      const opened = performance.now();
+      // The box is drawn before it is closed, as the page's is: it takes
+      // an answer only once the pupil has had the time to see it.
+      await drawn();
+      const closing = performance.now();
       box.hidden = true;
       backdrop.hidden = true;
       form.inert = false;
@@ -301,7 +306,7 @@ async function answerFloorTimes(profile) {
       const field = shown.querySelector('input');
       field.value = '';
       field.focus({ preventScroll: true });
-      result.push(performance.now() - start);
+      result.push(opened - start + performance.now() - closing);
     }
     return result;
   }, answers);
