@@ -17,9 +17,12 @@ const [input, output] = process.argv.slice(2);
 const script = readFileSync(input, 'utf8');
 const reached = /^(_|HEAP|Module$|ormelPage$)/;
 const reserved = [...new Set(script.match(/\b[A-Za-z_$][\w$]*/g))].filter((name) => reached.test(name));
+// Nothing is dropped as unused: the runtime of Debian 13's Emscripten
+// reaches some of its own functions in ways terser does not see, and the
+// program trapped at its start (« unreachable ») without them.
 const result = await minify(script, {
   toplevel: true,
-  compress: { passes: 2, properties: false, top_retain: (definition) => reached.test(definition.name) },
+  compress: { passes: 2, properties: false, unused: false },
   mangle: { reserved },
   format: { keep_quoted_props: true },
 });
