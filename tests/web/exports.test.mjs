@@ -24,9 +24,11 @@ function exportedFunctions(site) {
   const names = new Map();
   // Emscripten writes Module["_main"] = Module["asm"]["A"], or from 3.1.4x
   // on Module["_main"] = (…) => (_main = Module["_main"] = wasmExports["A"])(…),
-  // and for its own functions (_stackSave = wasmExports["H"])(…).
-  const assignments = [/Module\["_?(\w+)"\]\s*=[^;]*?(?:Module\["asm"\]|wasmExports)\["(\w+)"\]/g,
-    /\b_*(\w+)\s*=\s*(?:Module\["asm"\]|wasmExports)\["(\w+)"\]/g];
+  // and for its own functions (_stackSave = wasmExports["H"])(…); the
+  // minified script gives wasmExports a short name of its own.
+  const exportsObject = String.raw`(?:Module\["asm"\]|wasmExports|[A-Za-z_$][\w$]{0,2})\["([A-Za-z]{1,3})"\]`;
+  const assignments = [new RegExp(String.raw`Module\["_?(\w+)"\]\s*=[^;]*?` + exportsObject, 'g'),
+    new RegExp(String.raw`\b_*(\w+)\s*=\s*` + exportsObject, 'g')];
   for (const assignment of assignments) {
     for (const [, name, exported] of script.matchAll(assignment)) {
       if (!names.has(exported)) names.set(exported, name);
