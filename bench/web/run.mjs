@@ -354,9 +354,13 @@ async function measure(profile) {
 const ratio = (a, b) => (a / b).toFixed(3);
 
 try {
-  const code = ['start.js', 'ormel.js', 'ormel.wasm'].map((file) => readFileSync(join(site, namedFile(site, file))));
+  const files = ['start.js', 'ormel.js', 'ormel.wasm'].map((file) => join(site, namedFile(site, file)));
+  const code = files.map((file) => readFileSync(file));
   const sum = (f) => code.reduce((total, data) => total + f(data).length, 0);
-  console.log(`ORMEL's own code (start.js + ormel.js + ormel.wasm): ${sum((d) => d)} bytes, gzip ${sum((d) => gzipSync(d, { level: 9 }))}, brotli ${sum((d) => brotliCompressSync(d))}`);
+  // The gzip copies that the site carries (name.gz, compressed ahead of
+  // time) are what a server sends; gzip -9 is what one would send on the fly.
+  const served = files.reduce((total, file) => total + readFileSync(`${file}.gz`).length, 0);
+  console.log(`ORMEL's own code (start.js + ormel.js + ormel.wasm): ${sum((d) => d)} bytes; gzip as the site carries it ${served} (gzip -9: ${sum((d) => gzipSync(d, { level: 9 }))}); brotli ${sum((d) => brotliCompressSync(d))}`);
   for (const profile of profiles) await measure(profile);
   const typing = await typingTimes();
   console.log(`\nOne letter typed in a box, its completion included, mean over each expression typed, median of ${typing.length}: ${median(typing).toFixed(4)} ms`);

@@ -7,7 +7,7 @@ import { createServer } from 'node:http';
 import { mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { extname, join, normalize, sep } from 'node:path';
-import { gzipSync } from 'node:zlib';
+import { gunzipSync, gzipSync } from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 
 // The types a web server gives the site's files.
@@ -54,8 +54,20 @@ export async function listenInRange(server) {
 
 // Serves the files of root as any static server does, compressed with gzip
 // when the browser asks for it and the type is text (fonts and pictures are
-// compressed already), each file compressed once, as a server's cache or
-// precompressed files do.
+// compressed already): the site's own copy compressed ahead of time
+// (name.gz, as nginx's gzip_static sends it) while it holds the file's
+// present content, else the file compressed once here, as a server's cache
+// does. A test that changes a file in its copy of a site is served the
+// change.
+function aheadOfTime(file, body) {
+  try {
+    const copy = readFileSync(`${file}.gz`);
+    return gunzipSync(copy).equals(body) ? copy : null;
+  } catch {
+    return null;
+  }
+}
+
 export async function serve(root) {
   const compressed = new Map();
   const server = createServer((request, response) => {
@@ -73,7 +85,7 @@ export async function serve(root) {
       const compressible = /^text|javascript|wasm|json|svg/.test(type);
       if (compressible && /\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
         const key = `${file} ${statSync(file).mtimeMs}`;
-        if (!compressed.has(key)) compressed.set(key, gzipSync(body, { level: 9 }));
+        if (!compressed.has(key)) compressed.set(key, aheadOfTime(file, body) || gzipSync(body, { level: 9 }));
         body = compressed.get(key);
         headers['content-encoding'] = 'gzip';
       }
