@@ -159,7 +159,7 @@ class ComboBox {
   set text(text) {
     if (this.field.value !== text) this.field.value = text;
     this.chosen = -1;
-    this.said.textContent = '';
+    if (this.said.firstChild) this.said.textContent = '';
   }
 
   // Adds an entry at the end of the list, leaving the field as it is.

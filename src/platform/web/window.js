@@ -36,8 +36,9 @@ const ormelPage = {
 
   // A text for the program: UTF-8 in memory the program frees, its length
   // written at lengthAddress. A lone surrogate becomes U+FFFD.
+  encoder: new TextEncoder(),
   copyToProgram(text, lengthAddress) {
-    const bytes = new TextEncoder().encode(text);
+    const bytes = this.encoder.encode(text);
     const copy = _malloc(bytes.length + 1);
     HEAPU8.set(bytes, copy);
     HEAPU8[copy + bytes.length] = 0;
@@ -157,7 +158,7 @@ const ormelPage = {
   // that the program adds after it, or ''. (An entry's end holds no zero
   // byte: UTF8ToString reads it whole.)
   edited(control, text, typedAtEnd) {
-    const bytes = new TextEncoder().encode(text);
+    const bytes = this.encoder.encode(text);
     const copy = _malloc(bytes.length + 1);
     HEAPU8.set(bytes, copy);
     try {
