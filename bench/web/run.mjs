@@ -217,6 +217,10 @@ async function answerTimes(profile) {
         await ormelPage.click(control('Nouveau'));
         question = 1;
       }
+      // The pupil's press on « Valider » puts the focus on it before the
+      // click, as the floor's answer starts: the box's field it leaves is
+      // not the answer's.
+      control('valid').element.focus();
       await drawn();
       opened.length = 0;
       waited = 0;

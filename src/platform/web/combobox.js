@@ -101,8 +101,8 @@ class ComboBox {
     this.field.addEventListener('keydown', (event) => this.keyDown(event));
     this.field.addEventListener('blur', () => {
       this.close();
-      this.said.textContent = '';
-      this.field.inputMode = 'none';
+      if (this.said.firstChild) this.said.textContent = '';
+      if (this.field.inputMode !== 'none') this.field.inputMode = 'none';
     });
     // What presses: a finger, a mouse or a pen. A finger's tap comes as a
     // press of the mouse once it is over.
