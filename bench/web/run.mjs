@@ -182,11 +182,15 @@ async function answerTimes(profile) {
     let waited = 0;
     // Each box shown is closed once it takes an answer. A box that follows
     // another is a new element: the page's count of boxes tells when one has
-    // opened, and its data-answering when it takes an answer.
+    // opened, and its data-answering when it takes an answer. Only the box
+    // and the page's children are watched: watching the whole page would
+    // add the observer's own work to the answer at each change of the window.
     let seen = ormelPage.messagesShown;
     let closing = null;
-    new MutationObserver(() => {
+    let watched = null;
+    const observer = new MutationObserver(() => {
       const box = document.getElementById('message');
+      if (box !== watched) watch(box);
       if (ormelPage.messagesShown !== seen) {
         seen = ormelPage.messagesShown;
         opened.push(performance.now());
@@ -197,8 +201,13 @@ async function answerTimes(profile) {
         waited += performance.now() - opened[opened.length - 1];
         box.querySelector('.ok').click();
       }
-    }).observe(document.body, { attributes: true, childList: true, subtree: true,
-      attributeFilter: ['hidden', 'open', 'data-answering'] });
+    });
+    const watch = (box) => {
+      watched = box;
+      observer.observe(box, { attributes: true, attributeFilter: ['hidden', 'data-answering'] });
+    };
+    observer.observe(document.getElementById('message').parentElement, { childList: true });
+    watch(document.getElementById('message'));
     const drawn = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
     const result = { answer: [], tenth: [], parts: [] };
     let question = 11;
@@ -208,6 +217,10 @@ async function answerTimes(profile) {
         await ormelPage.click(control('Nouveau'));
         question = 1;
       }
+      // The pupil's press on « Valider » puts the focus on it before the
+      // click, as the floor's answer starts: the box's field it leaves is
+      // not the answer's.
+      control('valid').element.focus();
       await drawn();
       opened.length = 0;
       waited = 0;
@@ -264,9 +277,11 @@ async function typingTimes() {
 
 // The floor of an answer: the same changes to the page as an answer makes,
 // made by a few lines of plain JavaScript on the floor page, with no program
-// and no quiz: the box opened with a message and OK focused, drawn, then closed,
-// the next question's numbers and box put up and the box focused. What the
-// browser itself takes for an answer on this machine.
+// and no quiz: the box opened with a message and OK focused, drawn, then closed
+// by a click on OK, the next question's numbers and box put up, the box's
+// description (what a screen reader says of it besides its name) the
+// sentence around it, and the box focused. What the browser itself takes for
+// an answer on this machine.
 async function answerFloorTimes(profile) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
@@ -281,6 +296,23 @@ async function answerFloorTimes(profile) {
     byId('valid').hidden = false;
     boxes[0].hidden = false;
     const result = [];
+    let next = 0;
+    ok.addEventListener('click', () => {
+      box.hidden = true;
+      backdrop.hidden = true;
+      form.inert = false;
+      const [first, second] = [String(next % 50), String(2 * (next % 50))];
+      byId('nombre1').textContent = first;
+      byId('nombre2').textContent = second;
+      const [shown, gone] = next % 2 ? boxes : [boxes[1], boxes[0]];
+      gone.hidden = true;
+      shown.hidden = false;
+      byId(`${shown.id}-description`).textContent
+        = `Choisissez dans la liste, ou tapez, l'expression qui complète la phrase : ${first} … ${second}`;
+      const field = shown.querySelector('input');
+      field.value = '';
+      field.focus({ preventScroll: true });
+    });
     for (let i = 0; i < count; ++i) {
       byId('valid').focus();
       await drawn();
@@ -295,18 +327,9 @@ async function answerFloorTimes(profile) {
       // an answer only once the pupil has had the time to see it.
       await drawn();
       const closing = performance.now();
-      box.hidden = true;
-      backdrop.hidden = true;
-      form.inert = false;
-      byId('nombre1').textContent = String((i + 1) % 50);
-      byId('nombre2').textContent = String(2 * ((i + 1) % 50));
-      const [shown, gone] = i % 2 ? boxes : [boxes[1], boxes[0]];
-      gone.hidden = true;
-      shown.hidden = false;
-      const field = shown.querySelector('input');
-      field.value = '';
-      field.focus({ preventScroll: true });
-      result.push(opened - start + performance.now() - closing);
+      next = i + 1;
+      ok.click();
+      result.push([opened - start, performance.now() - closing]);
     }
     return result;
   }, answers);
@@ -347,8 +370,10 @@ async function measure(profile) {
   const part = (i) => median(times.parts.map((p) => p[i])).toFixed(3);
   console.log(`Of which: the click until the box is open ${part(0)} ms, its closing until the next question ${part(1)} ms`);
   console.log(`One answer in the page (click on « Valider », box closed, next question shown), median of ${times.answer.length}: ${median(times.answer).toFixed(3)} ms; the tenth, with the score, median of ${times.tenth.length}: ${median(times.tenth).toFixed(3)} ms`);
-  const floorAnswer = median(await answerFloorTimes(profile));
-  console.log(`The same changes to the floor page by plain JavaScript, median of ${answers}: ${floorAnswer.toFixed(3)} ms; ratio ${ratio(median(times.answer), floorAnswer)}`);
+  const floorParts = await answerFloorTimes(profile);
+  const floorAnswer = median(floorParts.map(([open, close]) => open + close));
+  const floorPart = (i) => median(floorParts.map((p) => p[i])).toFixed(3);
+  console.log(`The same changes to the floor page by plain JavaScript, median of ${answers}: ${floorAnswer.toFixed(3)} ms (the box open ${floorPart(0)} ms, its closing until the next question ${floorPart(1)} ms); ratio ${ratio(median(times.answer), floorAnswer)}`);
 }
 
 const ratio = (a, b) => (a / b).toFixed(3);

@@ -101,8 +101,8 @@ class ComboBox {
     this.field.addEventListener('keydown', (event) => this.keyDown(event));
     this.field.addEventListener('blur', () => {
       this.close();
-      this.said.textContent = '';
-      this.field.inputMode = 'none';
+      if (this.said.firstChild) this.said.textContent = '';
+      if (this.field.inputMode !== 'none') this.field.inputMode = 'none';
     });
     // What presses: a finger, a mouse or a pen. A finger's tap comes as a
     // press of the mouse once it is over.
@@ -159,7 +159,7 @@ class ComboBox {
   set text(text) {
     if (this.field.value !== text) this.field.value = text;
     this.chosen = -1;
-    this.said.textContent = '';
+    if (this.said.firstChild) this.said.textContent = '';
   }
 
   // Adds an entry at the end of the list, leaving the field as it is.

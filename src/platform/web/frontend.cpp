@@ -64,15 +64,27 @@ FrontEnd &frontEnd()
 
 } // namespace platform
 
+namespace {
+
+// A browser tells the page nothing of the system's double-click time: this is
+// Windows' default.
+constexpr std::chrono::milliseconds doubleClickTime(500);
+
+} // namespace
+
 // Whether a press that began `began` milliseconds after the message box
 // opened (negative: before) answers it; messagebox.js asks at each press.
-// A browser tells the page nothing of the system's double-click time: this is
-// Windows' default, 500 ms.
 extern "C" EMSCRIPTEN_KEEPALIVE bool ormel_message_press_answers(double began)
 {
     using std::chrono::milliseconds;
-    constexpr milliseconds doubleClickTime(500);
     return platform::pressAnswersMessageBox(milliseconds(static_cast<long long>(std::floor(began))), doubleClickTime);
+}
+
+// The double-click time in milliseconds: when messagebox.js first asks
+// whether a press would answer the open box.
+extern "C" EMSCRIPTEN_KEEPALIVE int ormel_double_click_time()
+{
+    return static_cast<int>(doubleClickTime.count());
 }
 
 namespace platform {

@@ -39,11 +39,14 @@ mergeInto(LibraryManager.library, {
     },
 
     // Says on the box, for whoever drives the page (the tests), once a press
-    // would answer it.
-    sayWhenAnswering: function (box) {
-      if (box.hidden || !this.messageClosed || box !== document.getElementById('message')) return;
-      if (_ormel_message_press_answers(performance.now() - this.messageOpenedAt)) box.dataset.answering = '';
-      else setTimeout(() => this.sayWhenAnswering(box), 10);
+    // would answer it: asked of the program a double-click time after the box
+    // opened, and then every few milliseconds until it says so.
+    sayWhenAnswering: function (box, after) {
+      setTimeout(() => {
+        if (box.hidden || !this.messageClosed || box !== document.getElementById('message')) return;
+        if (_ormel_message_press_answers(performance.now() - this.messageOpenedAt)) box.dataset.answering = '';
+        else this.sayWhenAnswering(box, 10);
+      }, after);
     },
 
     // The box takes the focus, and a screen reader reads it then. The box
@@ -100,13 +103,18 @@ mergeInto(LibraryManager.library, {
     // replaced by a new one (pageShowMessage()).
     setUpMessageBox: function () {
       const box = () => document.getElementById('message');
+      // The box's place follows the view as it changes, shown or not, rather
+      // than being set again at each box.
+      this.placeMessage();
+      const follow = () => {
+        this.readView();
+        this.placeMessage();
+      };
       if (window.visualViewport) {
-        const follow = () => {
-          this.readView();
-          if (!box().hidden) this.placeMessage();
-        };
         window.visualViewport.addEventListener('resize', follow);
         window.visualViewport.addEventListener('scroll', follow);
+      } else {
+        window.addEventListener('resize', follow);
       }
       const close = () => this.closeMessage();
       const parent = box().parentElement;
@@ -185,9 +193,8 @@ mergeInto(LibraryManager.library, {
     const title = page.textAt(titleBytes, titleLength);
     const text = page.textAt(textBytes, textLength);
     return Asyncify.handleAsync(() => {
-      // In the middle of what the pupil sees, as last read (readView()); a box
-      // that replaces this one below keeps the place.
-      page.placeMessage();
+      // In the middle of what the pupil sees (placeMessage(), kept as the
+      // view changes); a box that replaces this one below keeps the place.
       let box = document.getElementById('message');
       // A box that follows one just closed (the score after the last verdict)
       // is a new one, as on the desktop: a screen reader that saw the focus
@@ -199,7 +206,10 @@ mergeInto(LibraryManager.library, {
         box = fresh;
       }
       delete box.dataset.answering;
-      box.querySelector('.title').textContent = title;
+      // The title is the program's name, the same at each box: written
+      // again, the browser would lay out the title bar again.
+      const titleElement = box.querySelector('.title');
+      if (titleElement.textContent !== title) titleElement.textContent = title;
       box.querySelector('.text').textContent = text;
       page.form.inert = true;
       document.getElementById('message-backdrop').hidden = false;
@@ -210,7 +220,7 @@ mergeInto(LibraryManager.library, {
       ++page.messagesShown;
       const closed = new Promise((resolve) => { page.messageClosed = resolve; });
       if (!page.messageFocusWaits) page.focusMessage();
-      page.sayWhenAnswering(box);
+      page.sayWhenAnswering(box, _ormel_double_click_time());
       return closed;
     });
   },

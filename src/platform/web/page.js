@@ -110,12 +110,13 @@ mergeInto(LibraryManager.library, {
   pageSetVisible: function (control, visible) {
     const page = ormelPage;
     const element = page.controls[control].element;
-    page.leaving.delete(element);
-    element.classList.remove('leaving');
+    // Only what changes is written: each write of a class or an attribute,
+    // even the same, has the browser look again at the element's styles.
+    if (page.leaving.delete(element)) element.classList.remove('leaving');
     if (!visible && page.running && element.contains(document.activeElement)) {
       page.leaving.add(element);
       element.classList.add('leaving');
-    } else {
+    } else if (element.hidden !== !visible) {
       element.hidden = !visible;
     }
   },

@@ -35,13 +35,16 @@ const ormelPage = {
   },
 
   // A text for the program: UTF-8 in memory the program frees, its length
-  // written at lengthAddress. A lone surrogate becomes U+FFFD.
+  // written at lengthAddress. A lone surrogate becomes U+FFFD. Written
+  // straight into the program's memory, in room for the longest UTF-8 that
+  // the text can take (three bytes for each UTF-16 unit).
+  encoder: new TextEncoder(),
   copyToProgram(text, lengthAddress) {
-    const bytes = new TextEncoder().encode(text);
-    const copy = _malloc(bytes.length + 1);
-    HEAPU8.set(bytes, copy);
-    HEAPU8[copy + bytes.length] = 0;
-    if (lengthAddress) HEAP32[lengthAddress >> 2] = bytes.length;
+    const room = 3 * text.length;
+    const copy = _malloc(room + 1);
+    const { written } = this.encoder.encodeInto(text, HEAPU8.subarray(copy, copy + room));
+    HEAPU8[copy + written] = 0;
+    if (lengthAddress) HEAP32[lengthAddress >> 2] = written;
     return copy;
   },
 
@@ -157,7 +160,7 @@ const ormelPage = {
   // that the program adds after it, or ''. (An entry's end holds no zero
   // byte: UTF8ToString reads it whole.)
   edited(control, text, typedAtEnd) {
-    const bytes = new TextEncoder().encode(text);
+    const bytes = this.encoder.encode(text);
     const copy = _malloc(bytes.length + 1);
     HEAPU8.set(bytes, copy);
     try {
