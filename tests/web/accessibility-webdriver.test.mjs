@@ -33,6 +33,9 @@ const control = (name, more = {}) => ({ role: reading(name).role, name: reading(
 test('at start: the window with its caption, the two buttons with what they do, the focus on « Nouvelle série »', async () => {
   const { page, done } = await openQuiz(context);
   assert.deepEqual(await readOut(page, 'body'), { role: 'application', name: layout.window.caption, focused: false });
+  // The window is a toolbar, whose controls a screen reader hands the keys.
+  assert.deepEqual(await readOut(page, 'body > [role="toolbar"]'), { role: 'toolbar', focused: false });
+  assert.equal(await page.$eval('#form', (form) => form.parentElement.matches('body > [role="toolbar"]')), true);
   assert.deepEqual(await readOut(page, '#form'), { role: 'main', name: layout.window.caption, focused: false });
   assert.deepEqual(await readOut(page, 'h1'), { role: 'heading', name: layout.window.caption, focused: false });
   assert.deepEqual(await readOut(page, '#Nouveau'), control('Nouveau', { focused: true }));

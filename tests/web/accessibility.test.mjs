@@ -10,8 +10,8 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { stateBound, test } from './bound.mjs';
-import { engine } from './browser.mjs';
-import { messageOpen, openQuiz, putQuestion, settled, useBrowser } from './page.mjs';
+import { engine, watchConsole } from './browser.mjs';
+import { holdProgram, messageOpen, newPage, openQuiz, programStarted, putQuestion, settled, useBrowser } from './page.mjs';
 import { chooseFromList, clickAndRead, closeMessage, typeInto } from './pupil.mjs';
 import { expressions, groupOf, layout, messages, reading, sentences, titleOf } from './quiz.mjs';
 
@@ -41,6 +41,7 @@ test('at start: the window\'s heading, the two buttons with what they do, the se
   assert.deepEqual(await readOut(page), [
     { role: 'RootWebArea', name: layout.window.caption, focused: undefined },
     { role: 'application', name: layout.window.caption },
+    { role: 'toolbar', name: '' },
     { role: 'main', name: layout.window.caption },
     { role: 'heading', name: layout.window.caption },
     { role: 'button', name: reading('Nouveau').name, description: reading('Nouveau').description, focused: true },
@@ -48,6 +49,41 @@ test('at start: the window\'s heading, the two buttons with what they do, the se
     { role: 'StaticText', name: reading('Label1').name },
   ].map((node) => Object.fromEntries(Object.entries(node).filter(([, value]) => value !== undefined))));
   await done();
+});
+
+// Orca hands the page every key in its focus mode, and in Chromium the
+// application is an element of the document, which Orca stays in focus mode
+// within but does not start it in. A control of a toolbar puts Orca in it
+// as it takes the focus: « Nouvelle série » at start, before the program has
+// started and once it has, is in a toolbar of the application, with the focus.
+test('at start the focus is on « Nouvelle série » in a toolbar of the application, before the program has started and after', readsTree, async () => {
+  const page = await newPage(context);
+  const errors = watchConsole(page);
+  const release = await holdProgram(page);
+  await page.goto(context.server.url, { waitUntil: 'domcontentloaded' });
+  const focusedAndAbove = async () => {
+    const { nodes } = await (await page.createCDPSession()).send('Accessibility.getFullAXTree');
+    const byId = new Map(nodes.map((node) => [node.nodeId, node]));
+    const focused = nodes.filter((node) => !node.ignored && node.role?.value !== 'RootWebArea'
+      && node.properties?.some((property) => property.name === 'focused' && property.value.value));
+    if (focused.length !== 1) return focused.map((node) => node.name?.value);
+    const chain = [];
+    for (let node = focused[0]; node; node = byId.get(node.parentId)) {
+      if (!node.ignored && !['generic', 'none'].includes(node.role?.value)) chain.push([node.role.value, node.name?.value ?? '']);
+    }
+    return chain;
+  };
+  const expected = [['button', reading('Nouveau').name], ['main', layout.window.caption], ['toolbar', ''],
+    ['application', layout.window.caption], ['RootWebArea', layout.window.caption]];
+  // The browser gives the autofocus at its next rendering of the page.
+  await page.waitForFunction(() => document.activeElement?.id === 'Nouveau', { timeout: stateBound });
+  assert.equal(await page.evaluate(() => document.getElementById('form').getAttribute('aria-busy')), 'true');
+  assert.deepEqual(await focusedAndAbove(), expected, 'before the program');
+  release();
+  await page.waitForFunction(programStarted, { timeout: stateBound });
+  assert.deepEqual(await focusedAndAbove(), expected, 'once the program has started');
+  assert.deepEqual(errors, []);
+  await page.browserContext().close();
 });
 
 for (const { kind, n, box: name, sentence } of sentences) {
