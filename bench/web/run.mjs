@@ -30,7 +30,8 @@
 // the site changed by hand to try something, are loaded too, in the same
 // turns as the site and the floor, so that their figures compare with the
 // same run's.
-import { copyFileSync, cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { copyFileSync, cpSync, existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { brotliCompressSync, gzipSync } from 'node:zlib';
@@ -47,7 +48,18 @@ const answers = Number(process.env.ORMEL_BENCH_ANSWERS || 200);
 const floor = mkdtempSync(join(tmpdir(), 'ormel-floor-'));
 copyFileSync(new URL('floor.html', import.meta.url), join(floor, 'index.html'));
 copyFileSync(join(site, namedFile(site, 'ormel.css')), join(floor, 'ormel.css'));
+// With the site's copy compressed ahead of time, if it has one, sent as the
+// site's is.
+const styles = join(site, `${namedFile(site, 'ormel.css')}.gz`);
+if (existsSync(styles)) copyFileSync(styles, join(floor, 'ormel.css.gz'));
 cpSync(join(site, 'fonts'), join(floor, 'fonts'), { recursive: true });
+
+// The bound's own files carry the site's bytes: compressed as the site's
+// build compresses its files ahead of time (build/compress.cmake), which the
+// server sends as they are.
+function compressAsTheSite(file) {
+  writeFileSync(`${file}.gz`, execFileSync('zopfli', ['--i100', '-c', file], { maxBuffer: 1 << 26 }));
+}
 
 // A site's bound page: the floor page with the site's own scripts and
 // preloads at their places in the page, in the head and at the end of the
@@ -71,8 +83,10 @@ function boundOf(folder) {
 })();
 `;
     writeFileSync(join(bound, name), `${start}function ormelBoundUnread() {\n${readFileSync(join(folder, name), 'utf8')}\n}\n`);
+    compressAsTheSite(join(bound, name));
   });
   copyFileSync(join(folder, code), join(bound, code));
+  compressAsTheSite(join(bound, code));
   writeFileSync(join(bound, 'index.html'), readFileSync(join(bound, 'index.html'), 'utf8')
     .replace('<link rel="preload"', `${ownLines(head).join('\n')}\n<link rel="preload"`)
     .replace('</body>', `${ownLines(body).join('\n')}\n</body>`)
@@ -384,7 +398,8 @@ try {
   const sum = (f) => code.reduce((total, data) => total + f(data).length, 0);
   // The gzip copies that the site carries (name.gz, compressed ahead of
   // time) are what a server sends; gzip -9 is what one would send on the fly.
-  const served = files.reduce((total, file) => total + readFileSync(`${file}.gz`).length, 0);
+  const served = files.reduce((total, file, i) => total
+    + (existsSync(`${file}.gz`) ? readFileSync(`${file}.gz`) : gzipSync(code[i], { level: 9 })).length, 0);
   console.log(`ORMEL's own code (start.js + ormel.js + ormel.wasm): ${sum((d) => d)} bytes; gzip as the site carries it ${served} (gzip -9: ${sum((d) => gzipSync(d, { level: 9 }))}); brotli ${sum((d) => brotliCompressSync(d))}`);
   for (const profile of profiles) await measure(profile);
   const typing = await typingTimes();
