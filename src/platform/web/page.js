@@ -127,8 +127,13 @@ mergeInto(LibraryManager.library, {
   },
 
   // void pageSetCaption(int control, const char *caption, size_t length)
+  //
+  // Only a caption that changes is written (see pageSetVisible()): a new
+  // question clears every number before it writes its own.
   pageSetCaption: function (control, caption, length) {
-    ormelPage.controls[control].element.textContent = ormelPage.textAt(caption, length);
+    const element = ormelPage.controls[control].element;
+    const text = ormelPage.textAt(caption, length);
+    if (element.textContent !== text) element.textContent = text;
   },
 
   // char *pageText(int control, size_t *length)
