@@ -9,7 +9,10 @@ Object.assign(ormelPage, {
   // their own, WCAG's text spacing) widens it to the right, within the
   // window, rather than let its last line slip under the box below it.
   keepLines(element, width, height) {
-    const lines = Math.max(1, Math.round(height / parseFloat(getComputedStyle(element).lineHeight)));
+    // Read as the label is laid out, not as it is made: reading a style
+    // there and then would have the browser work out the window's styles
+    // before the program has started.
+    const linesHeld = () => Math.max(1, Math.round(height / parseFloat(getComputedStyle(element).lineHeight)));
     const linesNow = () => {
       const range = document.createRange();
       range.selectNodeContents(element);
@@ -19,6 +22,7 @@ Object.assign(ormelPage, {
       let wider = width;
       element.style.width = `${wider}px`;
       const room = this.form.clientWidth - element.offsetLeft;
+      const lines = linesHeld();
       while (linesNow() > lines && wider < room) {
         wider = Math.min(wider + 8, room);
         element.style.width = `${wider}px`;

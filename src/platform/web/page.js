@@ -16,9 +16,12 @@ mergeInto(LibraryManager.library, {
   //
   // The window's area and size; its caption is the page's title. The page
   // shows the window at start until the program shows its own (pageShow()).
+  // The window at start, written from the same layout, has the caption
+  // already: written again, it would have the browser show it again.
   pageCreateWindow: function (caption, captionLength, width, height) {
     const page = ormelPage;
-    document.title = page.textAt(caption, captionLength);
+    const title = page.textAt(caption, captionLength);
+    if (document.title !== title) document.title = title;
     page.form = document.getElementById('form');
     page.form.style.width = `${width}px`;
     page.form.style.height = `${height}px`;
@@ -29,12 +32,14 @@ mergeInto(LibraryManager.library, {
 
   // void pageSetFont(int control, const char *family, size_t familyLength, int pixels, bool bold, bool italic)
   //
-  // The font of a control, or of the window with control -1. A control that
-  // the page showed at start has its font already.
+  // The font of a control, or of the window with control -1. The window and
+  // the controls that the page showed at start have theirs already: written
+  // again, the window's would have the browser look again at the styles of
+  // everything in it.
   pageSetFont: function (control, family, familyLength, pixels, bold, italic) {
     const page = ormelPage;
-    if (control >= 0 && page.controls[control].adopted) return;
-    const element = control < 0 ? page.form : page.controls[control].element;
+    if (control < 0 || page.controls[control].adopted) return;
+    const element = page.controls[control].element;
     element.style.fontFamily = `"${page.textAt(family, familyLength)}"`;
     element.style.fontSize = `${pixels}px`;
     element.style.fontWeight = bold ? 'bold' : 'normal';
@@ -122,8 +127,13 @@ mergeInto(LibraryManager.library, {
   },
 
   // void pageSetCaption(int control, const char *caption, size_t length)
+  //
+  // Only a caption that changes is written (see pageSetVisible()): a new
+  // question clears every number before it writes its own.
   pageSetCaption: function (control, caption, length) {
-    ormelPage.controls[control].element.textContent = ormelPage.textAt(caption, length);
+    const element = ormelPage.controls[control].element;
+    const text = ormelPage.textAt(caption, length);
+    if (element.textContent !== text) element.textContent = text;
   },
 
   // char *pageText(int control, size_t *length)

@@ -238,7 +238,14 @@ if ('serviceWorker' in navigator) {
       if (registration.waiting) registration.waiting.postMessage('ormel-take-over');
     });
   };
+  // The service worker is registered once the page has loaded and has its
+  // program's code: installing, it asks the server for every file of the
+  // site again, which on a slow line would hold up the last of the code
+  // that the page waits for to start.
   window.addEventListener('load', function () {
+    ormelLoaded.then(ormelRegister);
+  });
+  var ormelRegister = function () {
     // A server that refuses it leaves the page online only.
     navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' }).then(function (registration) {
       // The browser may have begun installing one as the page opened.
@@ -252,5 +259,5 @@ if ('serviceWorker' in navigator) {
       ormelLetTakeOver(registration);
       ormelLookForUpdate();
     }, function () {});
-  });
+  };
 }

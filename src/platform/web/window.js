@@ -88,7 +88,7 @@ const ormelPage = {
         this.focusTarget(control).setAttribute('aria-describedby', id);
       }
     }
-    control.description.textContent = text;
+    if (control.description.textContent !== text) control.description.textContent = text;
   },
 
   focusTarget(control) {
