@@ -21,7 +21,13 @@ int TApplication::run()
         return 0;
     TForm &main = *m_forms.front();
     main.show();
-    return frontEnd().run(main.window());
+    if (const auto status = frontEnd().run(main.window()))
+        return *status;
+    // The front end's event loop goes on after main has returned: the windows
+    // go on with it, kept here, and the program never ends on its own.
+    static std::vector<std::unique_ptr<TForm>> keptForms;
+    keptForms = std::move(m_forms);
+    return 0;
 }
 
 } // namespace platform

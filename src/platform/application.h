@@ -40,7 +40,8 @@ public:
     }
 
     // Shows the main window and handles the pupil's input until it is
-    // closed; then every window goes.
+    // closed; then every window goes. With a front end whose event loop goes
+    // on after main (the web page's), returns at once, and the windows stay.
     int run();
 
 private:

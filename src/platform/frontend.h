@@ -44,6 +44,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 namespace platform {
 
@@ -202,8 +203,10 @@ public:
 
     // Handles the pupil's input until `mainWindow`, already shown, is closed
     // (closing it whenever no message box is open ends the run); gives the
-    // program's exit status.
-    virtual int run(WindowView &mainWindow) = 0;
+    // program's exit status. A front end whose event loop is not its own but
+    // goes on after main has returned (the browser's, for the web page)
+    // gives none, at once: the windows then stay with that loop, as they are.
+    virtual std::optional<int> run(WindowView &mainWindow) = 0;
 };
 
 // The program's front end: each front end defines it, and the build links

@@ -23,7 +23,7 @@ public:
     platform::String programFile() const override { return m_programFile; }
 
     // Nothing to wait for: the pupil is the test, which has done its part.
-    int run(platform::WindowView &) override { return 0; }
+    std::optional<int> run(platform::WindowView &) override { return 0; }
 
 private:
     platform::String m_programFile = "plain";

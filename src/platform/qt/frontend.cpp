@@ -119,7 +119,7 @@ public:
 
     String programFile() const override { return QCoreApplication::applicationFilePath().toStdString(); }
 
-    int run(WindowView &mainWindow) override
+    std::optional<int> run(WindowView &mainWindow) override
     {
         static_cast<Window &>(mainWindow).setEndsApplication(true);
         // The application's icon comes only now. Qt gives every window it

@@ -39,15 +39,12 @@ public:
         return taken(bytes, length);
     }
 
-    int run(WindowView &) override
-    {
-        // The browser's own event loop handles the pupil's input from here.
-        // main() must not return through the application, which would take
-        // the window with it: the program stays alive, with its state, as
-        // long as the page.
-        emscripten_exit_with_live_runtime();
-        return 0;
-    }
+    // The browser's own event loop handles the pupil's input from here, once
+    // main has returned to it: the program stays, with its window and its
+    // state, as long as the page. (Unwinding main by an exception instead
+    // would cost the page the browser's first exception, a millisecond of
+    // its start.)
+    std::optional<int> run(WindowView &) override { return std::nullopt; }
 };
 
 } // namespace

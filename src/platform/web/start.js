@@ -169,6 +169,12 @@ window.addEventListener('load', function () {
 
 var Module = {
   onAbort: function () { ormelFailed('stopped'); },
+  // The program's main returns once its window is up, and the program goes
+  // on with the page; the runtime's exit then ends nothing, and throws only
+  // for a failure's exit, which stops the program as it always has.
+  quit: function (status, toThrow) {
+    if (status !== 0) throw toThrow;
+  },
   // Starts the program once its code is there; a failure ends in the message.
   // The code is small: making its instance at once, rather than through
   // WebAssembly.instantiate, spares a turn of the page's busy thread.

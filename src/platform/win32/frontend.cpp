@@ -60,7 +60,7 @@ public:
         }
     }
 
-    int run(WindowView &mainWindow) override
+    std::optional<int> run(WindowView &mainWindow) override
     {
         auto &window = static_cast<Window &>(mainWindow);
         window.setEndsProgram(true);
