@@ -11,7 +11,7 @@ import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { stateBound, test } from './bound.mjs';
 import { engine, watchConsole } from './browser.mjs';
-import { holdProgram, messageOpen, newPage, openQuiz, programStarted, putQuestion, settled, useBrowser } from './page.mjs';
+import { holdProgram, messageOpen, newPage, openQuiz, programStarted, putQuestion, settled, useBrowser, windowState } from './page.mjs';
 import { chooseFromList, clickAndRead, closeMessage, typeInto } from './pupil.mjs';
 import { expressions, groupOf, layout, messages, reading, sentences, titleOf } from './quiz.mjs';
 
@@ -243,6 +243,47 @@ test('the focus leaves each message box and each control a frame before they go,
   ]);
   await done();
 });
+
+// « Nouvelle série », pressed, gives the focus to the first question's box
+// and goes: a screen reader that is told it has gone before it is told where
+// the focus went goes silently to the box, and then takes the focus there for
+// one it already had: the question goes unread. Chromium hands its changes
+// on in batches of its own timing, so no frame is late enough: the button
+// keeps its place in the accessibility tree, out of sight, until the pupil
+// does something next, which only comes once the question has been read. A
+// screen reader that reads the page by itself moves the caret or the focus
+// out of the box before it could reach the button.
+for (const [next, act] of [
+  ['a letter typed', (page) => page.keyboard.type('l')],
+  ['a press on the box', (page) => page.click('#form .combobox:not([hidden]) input')],
+  ['the screen reader\'s caret taken out of the box', (page) => page.evaluate(() => {
+    document.getSelection().collapse(document.getElementById('Label1').firstChild, 1);
+  })],
+  ['the focus taken elsewhere', (page) => page.focus('#aide')],
+]) {
+  test(`« Nouvelle série » pressed stays for a screen reader, out of sight, until ${next}`, async () => {
+    const { page, done } = await openQuiz(context);
+    const buttonsInTree = async () => (await readOut(page)).filter((node) => node.role === 'button')
+      .map((node) => node.name);
+    await page.keyboard.press(' ');
+    await settled(page);
+    const atRest = await windowState(page);
+    assert.equal(atRest.visible.Nouveau, false);
+    assert.equal(atRest.focus.startsWith('rep'), true);
+    assert.equal(await page.evaluate(() => document.getElementById('Nouveau').getClientRects().length > 0), true,
+      'drawn for a screen reader, at rest');
+    if (engine === 'chromium') {
+      assert.deepEqual(await buttonsInTree(), [reading('Nouveau').name, reading('aide').name, reading('valid').name]);
+    }
+    await act(page);
+    // A change of the selection is told a little later.
+    await page.waitForFunction(() => document.getElementById('Nouveau').getClientRects().length === 0,
+      { timeout: stateBound });
+    if (engine === 'chromium') assert.deepEqual(await buttonsInTree(), [reading('aide').name, reading('valid').name]);
+    assert.equal((await windowState(page)).visible.Nouveau, false);
+    await done();
+  });
+}
 
 // The tab order is the page's order, which Tab follows; the window's caption
 // is its heading, and takes no room in it.

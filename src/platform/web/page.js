@@ -110,8 +110,8 @@ mergeInto(LibraryManager.library, {
   // void pageSetVisible(int control, bool visible)
   //
   // A control hidden with the focus in it (« Nouvelle série » as it is
-  // pressed, « Valider » after the score) only looks gone until the handler
-  // has returned, the focus put elsewhere (ormelPage.leaveBehind()).
+  // pressed) only looks gone until the pupil does something next, the focus
+  // put elsewhere (ormelPage.watchForPupil()).
   pageSetVisible: function (control, visible) {
     const page = ormelPage;
     const element = page.controls[control].element;

@@ -17,11 +17,14 @@ const ormelPage = {
   // Set while a click's handler runs, a message box included: the program
   // takes one click at a time, as on the desktop.
   running: false,
-  // What the last handler left on its way, until it has gone (leaveBehind()).
-  leaving: new Set(),
+  // What the last handler left on its way: the box it closed, until it has
+  // gone (leaveBehind()), and the controls it hid with the focus in them,
+  // until the pupil does something next (watchForPupil()).
   leftBehind: false,
   leavings: 0,
-  // The page is busy while either lasts; it is still once both are done.
+  leaving: new Set(),
+  // The page is busy while a handler runs or its closed box lasts, and still
+  // once both are done, a control that stays for a screen reader or not.
   get busy() {
     return this.running || this.leftBehind;
   },
