@@ -247,9 +247,10 @@ if ('serviceWorker' in navigator) {
   // The service worker is registered once the page has loaded and has its
   // program's code: installing, it asks the server for every file of the
   // site again, which on a slow line would hold up the last of the code
-  // that the page waits for to start.
+  // that the page waits for to start. It comes in a task of its own, after
+  // the program's start, which the code's arrival sets going.
   window.addEventListener('load', function () {
-    ormelLoaded.then(ormelRegister);
+    ormelLoaded.then(function () { setTimeout(ormelRegister); });
   });
   var ormelRegister = function () {
     // A server that refuses it leaves the page online only.
