@@ -44,7 +44,11 @@ public:
     // state, as long as the page. (Unwinding main by an exception instead
     // would cost the page the browser's first exception, a millisecond of
     // its start.)
-    std::optional<int> run(WindowView &) override { return std::nullopt; }
+    std::optional<int> run(WindowView &) override
+    {
+        pageKeepRunning();
+        return std::nullopt;
+    }
 };
 
 } // namespace

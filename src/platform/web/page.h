@@ -33,6 +33,7 @@ bool pageHasFocus(int control);
 void pageSetFocus(int control);
 void pageShow(void);
 void pageSettleSoon(void);
+void pageKeepRunning(void);
 void pageShowMessage(const char *title, std::size_t titleLength, const char *text, std::size_t textLength);
 char *pageProgramFile(std::size_t *length);
 

@@ -205,6 +205,15 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  // void pageKeepRunning(void)
+  //
+  // The program goes on after main has returned: the runtime counts it as
+  // alive, which its exit, as main returns, then leaves so.
+  pageKeepRunning__deps: ['$runtimeKeepalivePush'],
+  pageKeepRunning: function () {
+    runtimeKeepalivePush();
+  },
+
   // void pageSettleSoon(void)
   //
   // The program settles the focus (ormel_settle()) once it is done with what
