@@ -20,13 +20,20 @@
 //   which runs none of them; started once the code is all there and the
 //   page read. What the page would take if its program cost nothing to run:
 //   the page's times are given as ratios to it too.
+// The answers, the page's and the floor's, are measured in rounds, one page
+// after the other, each round's ratio from two runs side by side: the
+// floor's own time wanders by a third from one run to the next. They are
+// served with the headers that isolate a page from other origins, under
+// which the browser's clock counts in microseconds (in tenths of a
+// millisecond otherwise, too coarse for a floor of a millisecond or two).
 // The loads and the answers are measured twice: as the machine runs them,
 // then on a "school tablet": the processor slowed 4 times, and a network of
 // 1.6 Mbit/s with 150 ms of round trip (Chromium's own emulation).
 //
 //   node bench/web/run.mjs [site folder] [other site folder…]
 //
-// (ORMEL_BENCH_RUNS=30 by default.) Other site folders, such as a copy of
+// (ORMEL_BENCH_RUNS=30 by default; ORMEL_BENCH_ANSWERS=200 answers of each
+// page in all, in ORMEL_BENCH_ANSWER_ROUNDS=5 rounds.) Other site folders, such as a copy of
 // the site changed by hand to try something, are loaded too, in the same
 // turns as the site and the floor, so that their figures compare with the
 // same run's.
@@ -43,6 +50,7 @@ const [site, ...others] = (process.argv.length > 2 ? process.argv.slice(2) : [`$
   .map((folder) => resolve(folder));
 const runs = Number(process.env.ORMEL_BENCH_RUNS || 30);
 const answers = Number(process.env.ORMEL_BENCH_ANSWERS || 200);
+const answerRounds = Number(process.env.ORMEL_BENCH_ANSWER_ROUNDS || 5);
 
 // The floor page beside the site's own styles and fonts.
 const floor = mkdtempSync(join(tmpdir(), 'ormel-floor-'));
@@ -99,6 +107,9 @@ const bounds = Object.fromEntries([['bound', site], ...others.map((folder) => [`
 const servers = { ormel: await serve(site), floor: await serve(floor) };
 for (const folder of others) servers[folder] = await serve(folder);
 for (const [name, folder] of Object.entries(bounds)) servers[name] = await serve(folder);
+// The answers' servers, the pages isolated (see above).
+const isolated = { headers: { 'cross-origin-opener-policy': 'same-origin', 'cross-origin-embedder-policy': 'require-corp' } };
+const answerServers = { ormel: await serve(site, isolated), floor: await serve(floor, isolated) };
 const pageName = (which) => ({ ormel: 'ORMEL', floor: 'Floor', bound: 'The bound' })[which] || which;
 const browser = await launch();
 
@@ -184,11 +195,11 @@ function arrivalTimes() {
 // is closed as soon as it takes an answer (a press within a double-click
 // time of its opening would not close it), the score's too; the time it
 // waits for that is the pupil's, not the page's, and is left out.
-async function answerTimes(profile) {
+async function answerTimes(profile, count) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await emulate(page, profile);
-  await page.goto(servers.ormel.url, { waitUntil: 'load' });
+  await page.goto(answerServers.ormel.url, { waitUntil: 'load' });
   await page.waitForFunction(() => !document.getElementById('form').hasAttribute('aria-busy'));
   const times = await page.evaluate(async (count) => {
     const control = (name) => ormelPage.controls.find((c) => c.element.id === name);
@@ -223,7 +234,7 @@ async function answerTimes(profile) {
     observer.observe(document.getElementById('message').parentElement, { childList: true });
     watch(document.getElementById('message'));
     const drawn = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
-    const result = { answer: [], tenth: [], parts: [] };
+    const result = { answer: [], tenth: [], parts: [], isolated: crossOriginIsolated };
     let question = 11;
     while (result.answer.length < count) {
       if (question > 10) {
@@ -246,7 +257,7 @@ async function answerTimes(profile) {
       ++question;
     }
     return result;
-  }, answers);
+  }, count);
   await context.close();
   return times;
 }
@@ -296,11 +307,11 @@ async function typingTimes() {
 // description (what a screen reader says of it besides its name) the
 // sentence around it, and the box focused. What the browser itself takes for
 // an answer on this machine.
-async function answerFloorTimes(profile) {
+async function answerFloorTimes(profile, count) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await emulate(page, profile);
-  await page.goto(servers.floor.url, { waitUntil: 'load' });
+  await page.goto(answerServers.floor.url, { waitUntil: 'load' });
   const times = await page.evaluate(async (count) => {
     const byId = (id) => document.getElementById(id);
     const [form, box, backdrop] = [byId('form'), byId('message'), byId('message-backdrop')];
@@ -346,7 +357,7 @@ async function answerFloorTimes(profile) {
       result.push([opened - start, performance.now() - closing]);
     }
     return result;
-  }, answers);
+  }, count);
   await context.close();
   return times;
 }
@@ -380,14 +391,29 @@ async function measure(profile) {
     console.log(`${pageName(which)}'s files, asked for → all there (ms): ${files.map((name) => `${name} ${span(name, 0)} → ${span(name, 1)}`).join(', ')}`);
   }
 
-  const times = await answerTimes(profile);
-  const part = (i) => median(times.parts.map((p) => p[i])).toFixed(3);
-  console.log(`Of which: the click until the box is open ${part(0)} ms, its closing until the next question ${part(1)} ms`);
-  console.log(`One answer in the page (click on « Valider », box closed, next question shown), median of ${times.answer.length}: ${median(times.answer).toFixed(3)} ms; the tenth, with the score, median of ${times.tenth.length}: ${median(times.tenth).toFixed(3)} ms`);
-  const floorParts = await answerFloorTimes(profile);
-  const floorAnswer = median(floorParts.map(([open, close]) => open + close));
-  const floorPart = (i) => median(floorParts.map((p) => p[i])).toFixed(3);
-  console.log(`The same changes to the floor page by plain JavaScript, median of ${answers}: ${floorAnswer.toFixed(3)} ms (the box open ${floorPart(0)} ms, its closing until the next question ${floorPart(1)} ms); ratio ${ratio(median(times.answer), floorAnswer)}`);
+  // The answers in rounds, the page first and the floor first in turn.
+  const count = Math.ceil(answers / answerRounds);
+  const rounds = [];
+  for (let round = 0; round < answerRounds; ++round) {
+    const both = {};
+    const measures = [async () => { both.page = await answerTimes(profile, count); },
+      async () => { both.floor = await answerFloorTimes(profile, count); }];
+    for (const measureOne of round % 2 ? measures.reverse() : measures) await measureOne();
+    rounds.push(both);
+  }
+  const all = (f) => rounds.flatMap(f);
+  const page = all((r) => r.page.answer);
+  const parts = all((r) => r.page.parts);
+  const tenth = all((r) => r.page.tenth);
+  const floorParts = all((r) => r.floor);
+  const floorAnswer = (r) => median(r.floor.map(([open, close]) => open + close));
+  const part = (which, i) => median(which.map((p) => p[i])).toFixed(3);
+  const clock = rounds.every((r) => r.page.isolated) ? 'the clock in microseconds' : 'the clock in tenths of a millisecond (the page not isolated)';
+  console.log(`Answers: ${answerRounds} rounds of ${count} answers of each page, side by side; ${clock}.`);
+  console.log(`One answer in the page (click on « Valider », box closed, next question shown), median of ${page.length}: ${median(page).toFixed(3)} ms (the click until the box is open ${part(parts, 0)} ms, its closing until the next question ${part(parts, 1)} ms); the tenth, with the score, median of ${tenth.length}: ${median(tenth).toFixed(3)} ms`);
+  console.log(`The same changes to the floor page by plain JavaScript, median of ${floorParts.length}: ${median(floorParts.map(([open, close]) => open + close)).toFixed(3)} ms (the box open ${part(floorParts, 0)} ms, its closing until the next question ${part(floorParts, 1)} ms)`);
+  const ratios = rounds.map((r) => median(r.page.answer) / floorAnswer(r));
+  console.log(`One answer ÷ the floor's, round by round: ${rounds.map((r, i) => `${median(r.page.answer).toFixed(3)} / ${floorAnswer(r).toFixed(3)} ms (${ratios[i].toFixed(3)})`).join(', ')}; median ${median(ratios).toFixed(3)}`);
 }
 
 const ratio = (a, b) => (a / b).toFixed(3);
@@ -406,7 +432,7 @@ try {
   console.log(`\nOne letter typed in a box, its completion included, mean over each expression typed, median of ${typing.length}: ${median(typing).toFixed(4)} ms`);
 } finally {
   await browser.close();
-  for (const server of Object.values(servers)) server.close();
+  for (const server of [...Object.values(servers), ...Object.values(answerServers)]) server.close();
   rmSync(floor, { recursive: true, force: true });
   for (const folder of Object.values(bounds)) rmSync(folder, { recursive: true, force: true });
 }

@@ -58,7 +58,7 @@ export async function listenInRange(server) {
 // (name.gz, as nginx's gzip_static sends it) while it holds the file's
 // present content, else the file compressed once here, as a server's cache
 // does. A test that changes a file in its copy of a site is served the
-// change.
+// change. Headers given are sent with every file besides the server's own.
 function aheadOfTime(file, body) {
   try {
     const copy = readFileSync(`${file}.gz`);
@@ -68,7 +68,7 @@ function aheadOfTime(file, body) {
   }
 }
 
-export async function serve(root) {
+export async function serve(root, { headers: extra = {} } = {}) {
   const compressed = new Map();
   const server = createServer((request, response) => {
     const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
@@ -81,7 +81,7 @@ export async function serve(root) {
       if (statSync(file).isDirectory()) file = join(file, 'index.html');
       let body = readFileSync(file);
       const type = types[extname(file)] || 'application/octet-stream';
-      const headers = { 'content-type': type, 'cache-control': 'no-cache' };
+      const headers = { 'content-type': type, 'cache-control': 'no-cache', ...extra };
       const compressible = /^text|javascript|wasm|json|svg/.test(type);
       if (compressible && /\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
         const key = `${file} ${statSync(file).mtimeMs}`;
