@@ -33,10 +33,10 @@
 //   node bench/web/run.mjs [site folder] [other site folder…]
 //
 // (ORMEL_BENCH_RUNS=30 by default; ORMEL_BENCH_ANSWERS=200 answers of each
-// page in all, in ORMEL_BENCH_ANSWER_ROUNDS=5 rounds.) Other site folders, such as a copy of
-// the site changed by hand to try something, are loaded too, in the same
-// turns as the site and the floor, so that their figures compare with the
-// same run's.
+// page in all, in ORMEL_BENCH_ANSWER_ROUNDS=5 rounds.) Other site folders,
+// such as a copy of the site changed by hand to try something, are loaded
+// too, in the same turns as the site and the floor, so that their figures
+// compare with the same run's.
 import { execFileSync } from 'node:child_process';
 import { copyFileSync, cpSync, existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -395,14 +395,12 @@ async function measure(profile) {
   const count = Math.ceil(answers / answerRounds);
   const rounds = [];
   for (let round = 0; round < answerRounds; ++round) {
-    const both = {};
-    const measures = [async () => { both.page = await answerTimes(profile, count); },
-      async () => { both.floor = await answerFloorTimes(profile, count); }];
-    for (const measureOne of round % 2 ? measures.reverse() : measures) await measureOne();
-    rounds.push(both);
+    const floorFirst = round % 2 === 1 ? await answerFloorTimes(profile, count) : null;
+    const page = await answerTimes(profile, count);
+    rounds.push({ page, floor: floorFirst ?? await answerFloorTimes(profile, count) });
   }
   const all = (f) => rounds.flatMap(f);
-  const page = all((r) => r.page.answer);
+  const pageAnswers = all((r) => r.page.answer);
   const parts = all((r) => r.page.parts);
   const tenth = all((r) => r.page.tenth);
   const floorParts = all((r) => r.floor);
@@ -410,7 +408,7 @@ async function measure(profile) {
   const part = (which, i) => median(which.map((p) => p[i])).toFixed(3);
   const clock = rounds.every((r) => r.page.isolated) ? 'the clock in microseconds' : 'the clock in tenths of a millisecond (the page not isolated)';
   console.log(`Answers: ${answerRounds} rounds of ${count} answers of each page, side by side; ${clock}.`);
-  console.log(`One answer in the page (click on « Valider », box closed, next question shown), median of ${page.length}: ${median(page).toFixed(3)} ms (the click until the box is open ${part(parts, 0)} ms, its closing until the next question ${part(parts, 1)} ms); the tenth, with the score, median of ${tenth.length}: ${median(tenth).toFixed(3)} ms`);
+  console.log(`One answer in the page (click on « Valider », box closed, next question shown), median of ${pageAnswers.length}: ${median(pageAnswers).toFixed(3)} ms (the click until the box is open ${part(parts, 0)} ms, its closing until the next question ${part(parts, 1)} ms); the tenth, with the score, median of ${tenth.length}: ${median(tenth).toFixed(3)} ms`);
   console.log(`The same changes to the floor page by plain JavaScript, median of ${floorParts.length}: ${median(floorParts.map(([open, close]) => open + close)).toFixed(3)} ms (the box open ${part(floorParts, 0)} ms, its closing until the next question ${part(floorParts, 1)} ms)`);
   const ratios = rounds.map((r) => median(r.page.answer) / floorAnswer(r));
   console.log(`One answer ÷ the floor's, round by round: ${rounds.map((r, i) => `${median(r.page.answer).toFixed(3)} / ${floorAnswer(r).toFixed(3)} ms (${ratios[i].toFixed(3)})`).join(', ')}; median ${median(ratios).toFixed(3)}`);
